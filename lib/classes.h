@@ -1,0 +1,186 @@
+#ifndef QUADRILO_CLASSES_H
+#define QUADRILO_CLASSES_H
+
+#include <functional>
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+const int LARGURA = 640;
+const int ALTURA = 480;
+const int J_ALTURA = 480;
+const int J_LARGURA = 320;
+const int B_ALTURA = 32;
+const int B_LARGURA = 32;
+const int B_VELOCIDADE = 8;
+const float P_LARGURA = 80;
+const float P_ALTURA = 20;
+const float P_VELOCIDADE = 10;
+
+// Answers "is this key held right now?". The game passes one that reads the
+// real keyboard; tests pass a script.
+using Teclado = std::function<bool(sf::Keyboard::Key)>;
+
+// Blue, green, yellow, red; any other kind keeps the fill it has.
+inline void pintar(sf::Shape& forma, int tipo) {
+    switch (tipo) {
+    case 1: forma.setFillColor(sf::Color::Blue); break;
+    case 2: forma.setFillColor(sf::Color::Green); break;
+    case 3: forma.setFillColor(sf::Color::Yellow); break;
+    case 4: forma.setFillColor(sf::Color::Red); break;
+    default: break;
+    }
+}
+
+// The paddle at the bottom of the play field: its kind picks the column a
+// caught block goes to, and it keeps the lives.
+class Player {
+  public:
+    Player() : corpo(sf::Vector2f(0, 0)), velocidade(0, 0), tipo(1), vidas(3) {
+        corpo.setPosition(160, 460);
+        corpo.setSize(sf::Vector2f(P_LARGURA, P_ALTURA));
+        corpo.setFillColor(sf::Color::Blue);
+        corpo.setOrigin(P_LARGURA / 2, P_ALTURA / 2);
+    }
+
+    int getTipo() const { return tipo; }
+    void setTipo(int nTipo) { tipo = nTipo; }
+    int getVidas() const { return vidas; }
+    void setVidas(int nvidas) { vidas = nvidas; }
+
+    void updateMov() { updateMov(&sf::Keyboard::isKeyPressed); }
+
+    // The highest digit held wins; with both arrows held Right is applied
+    // last, unless the paddle already stands at that end.
+    void updateMov(const Teclado& teclaPressionada) {
+        if (teclaPressionada(sf::Keyboard::Num1)) {
+            tipo = 1;
+            corpo.setFillColor(sf::Color::Blue);
+        }
+        if (teclaPressionada(sf::Keyboard::Num2)) {
+            tipo = 2;
+            corpo.setFillColor(sf::Color::Green);
+        }
+        if (teclaPressionada(sf::Keyboard::Num3)) {
+            tipo = 3;
+            corpo.setFillColor(sf::Color::Yellow);
+        }
+        if (teclaPressionada(sf::Keyboard::Left) && esquerda() > 0)
+            velocidade.x = -P_VELOCIDADE;
+        if (teclaPressionada(sf::Keyboard::Right) && direita() < J_LARGURA)
+            velocidade.x = P_VELOCIDADE;
+        corpo.move(velocidade);
+        velocidade.x = 0;
+    }
+
+    void Desenhar(sf::RenderWindow& janela) const { janela.draw(corpo); }
+
+    float x() const { return corpo.getPosition().x; }
+    float y() const { return corpo.getPosition().y; }
+    float esquerda() const { return x() - corpo.getSize().x / 2; }
+    float direita() const { return x() + corpo.getSize().x / 2; }
+    float cima() const { return y() - corpo.getSize().y / 2; }
+    float baixo() const { return y() + corpo.getSize().y / 2; }
+
+  private:
+    sf::RectangleShape corpo;
+    sf::Vector2f velocidade;
+    int tipo;
+    int vidas;
+};
+
+// A 32 x 32 square: a falling block, a caught block in a column, or a life
+// marker.
+class Bloco {
+  public:
+    Bloco() : tipo(1), corpo(sf::Vector2f(0, 0)), velocidade(0, B_VELOCIDADE) {
+        corpo.setPosition(160, 32);
+        corpo.setSize(sf::Vector2f(B_LARGURA, B_ALTURA));
+        corpo.setFillColor(sf::Color::Blue);
+        corpo.setOrigin(B_LARGURA / 2, B_ALTURA / 2);
+    }
+
+    // A new falling block; pos is a fraction of the play field's width. Its
+    // colour comes with its first Desenhar.
+    Bloco(int ntipo, float pos) : tipo(ntipo), corpo(sf::Vector2f(0, 0)), velocidade(0, B_VELOCIDADE) {
+        corpo.setPosition(pos * J_LARGURA, 32);
+        corpo.setSize(sf::Vector2f(B_LARGURA, B_ALTURA));
+        corpo.setOrigin(B_LARGURA / 2, B_ALTURA / 2);
+    }
+
+    int getTipo() const { return tipo; }
+    void setTipo(int nTipo) { tipo = nTipo; }
+
+    void Desenhar(sf::RenderWindow& janela) {
+        pintar(corpo, tipo);
+        janela.draw(corpo);
+    }
+
+    void update() { corpo.move(velocidade); }
+
+    // Every placement also stops the block.
+    void setPos(float x, float y) {
+        corpo.setPosition(x, y);
+        velocidade.y = 0;
+    }
+
+    sf::Vector2f getPos() const { return corpo.getPosition(); }
+
+    // Missed once its top edge is below the field: a life goes, and the block
+    // is parked above the window where it can never be missed again.
+    void Caiu(Player& P) {
+        if (cima() > J_ALTURA) {
+            P.setVidas(P.getVidas() - 1);
+            setPos(320, -100);
+        }
+    }
+
+    float x() const { return corpo.getPosition().x; }
+    float y() const { return corpo.getPosition().y; }
+    float esquerda() const { return x() - corpo.getSize().x / 2; }
+    float direita() const { return x() + corpo.getSize().x / 2; }
+    float cima() const { return y() - corpo.getSize().y / 2; }
+    float baixo() const { return y() + corpo.getSize().y / 2; }
+
+  private:
+    int tipo;
+    sf::RectangleShape corpo;
+    sf::Vector2f velocidade;
+};
+
+// Inclusive overlap: rectangles that only touch along an edge overlap. A NaN
+// edge fails its comparison, so it never overlaps.
+template <class T1, class T2>
+bool estaColidindo(T1 a, T2 b) {
+    return b.esquerda() <= a.direita() && b.direita() >= a.esquerda() && b.cima() <= a.baixo() &&
+           b.baixo() >= a.cima();
+}
+
+// The catch: a block touching the paddle moves to the paddle's column, on top
+// of the stack there, and the column's queue keeps a copy. A full column takes
+// it one place lower, since its oldest block is about to drop out.
+template <class T>
+void colocaNaFila(Player P, Bloco& B, T& F) {
+    if (!estaColidindo(P, B))
+        return;
+    int y;
+    if (!F.Cheio())
+        y = 438 - 42 * F.getTamanho();
+    else
+        y = 522 - 42 * F.getTamanho();
+    const int x = 40 * P.getTipo() + 352;
+    B.setPos(static_cast<float>(x), static_cast<float>(y));
+    F.Adicionar(B);
+}
+
+// One red marker a life, the lowest one the last to go.
+inline void DesenharVidas(Player P, Bloco* Vidas, sf::RenderWindow& window) {
+    const int vidas = P.getVidas();
+    if (vidas < 1 || vidas > 3)
+        return;
+    for (int k = 0; k < vidas; ++k)
+        Vidas[k].Desenhar(window);
+}
+
+#endif

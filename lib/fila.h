@@ -1,0 +1,106 @@
+#ifndef QUADRILO_FILA_H
+#define QUADRILO_FILA_H
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include "node.h"
+
+// A column of caught blocks: a first-in-first-out queue of ten that, once
+// full, makes room for a new element by dropping its oldest one.
+template <class T>
+class Fila {
+  public:
+    Fila() = default;
+    ~Fila() {
+        while (p_inicio != nullptr)
+            liberarInicio();
+    }
+
+    // The queue owns its nodes; a copy would free them twice.
+    Fila(const Fila&) = delete;
+    Fila& operator=(const Fila&) = delete;
+
+    void Adicionar(T n_info) {
+        if (tamanho < tam_max) {
+            Node<T>* novo = new Node<T>(n_info);
+            if (p_inicio == nullptr) {
+                p_inicio = novo;
+                p_fim = novo;
+            } else {
+                p_fim->next = novo;
+                p_fim = novo;
+            }
+            ++tamanho;
+            return;
+        }
+        Node<T>* velho = p_inicio;
+        p_inicio = velho->next;
+        delete velho;
+        Node<T>* novo = new Node<T>(n_info);
+        p_fim->next = novo;
+        p_fim = novo;
+    }
+
+    // Takes the oldest element out; false when there is none.
+    bool Remover(T* saida) {
+        if (p_inicio == nullptr)
+            return false;
+        if (saida != nullptr)
+            *saida = p_inicio->info;
+        liberarInicio();
+        return true;
+    }
+
+    int getTamanho() const { return tamanho; }
+    bool Cheio() const { return tamanho == tam_max; }
+
+    // Full, and every element of one and the same kind.
+    bool filaCompleta() const {
+        if (tamanho != tam_max)
+            return false;
+        for (Node<T>* atual = p_inicio; atual->next != nullptr; atual = atual->next)
+            if (atual->info.getTipo() != atual->next->info.getTipo())
+                return false;
+        return true;
+    }
+
+    // A full column re-stacks itself, so that after a drop every block moves
+    // down one place: the head at the bottom, the tail at the top.
+    void Desenhar(sf::RenderWindow& janela) {
+        if (tamanho == tam_max) {
+            int i = 1;
+            for (Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next) {
+                const sf::Vector2f pos = atual->info.getPos();
+                atual->info.setPos(pos.x, static_cast<float>(BASE - DEGRAU * i));
+                atual->info.update();
+                atual->info.Desenhar(janela);
+                ++i;
+            }
+            return;
+        }
+        for (Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next) {
+            atual->info.update();
+            atual->info.Desenhar(janela);
+        }
+    }
+
+  private:
+    static constexpr int BASE = 480;  // the bottom of the window
+    static constexpr int DEGRAU = 42; // a block and its gap
+
+    void liberarInicio() {
+        Node<T>* velho = p_inicio;
+        p_inicio = velho->next;
+        delete velho;
+        --tamanho;
+        if (p_inicio == nullptr)
+            p_fim = nullptr;
+    }
+
+    Node<T>* p_inicio = nullptr;
+    Node<T>* p_fim = nullptr;
+    int tamanho = 0;
+    int tam_max = 10;
+};
+
+#endif

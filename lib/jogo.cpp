@@ -1,0 +1,104 @@
+#include "lib/jogo.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void carregarImagens(Jogo& jogo) {
+    jogo.game_over.loadFromFile("lib/game_over.png");
+    jogo.game_win.loadFromFile("lib/game_win.png");
+    jogo.game_menu.loadFromFile("lib/menu.png");
+}
+
+void criarJanela(sf::RenderWindow& window) {
+    const sf::ContextSettings contexto(0, 0, 0, 2, 0);
+    window.create(sf::VideoMode(LARGURA, ALTURA, 32), "Quadrilo", sf::Style::Default, contexto);
+}
+
+void prepararJogo(Jogo& jogo, unsigned int semente) {
+    std::srand(semente);
+    jogo.Vidas[0].setPos(588, 418);
+    jogo.Vidas[1].setPos(588, 378);
+    jogo.Vidas[2].setPos(588, 338);
+    for (Bloco& vida : jogo.Vidas)
+        vida.setTipo(4);
+}
+
+bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
+    window.clear(sf::Color::Black);
+    if (teclaPressionada(sf::Keyboard::Escape))
+        return false;
+    if (jogo.gameState == MENU) {
+        DesenharTela(jogo.menu, jogo.game_menu, window);
+        if (teclaPressionada(sf::Keyboard::Return))
+            jogo.gameState = JOGANDO;
+    }
+    // Straight after the menu, so play starts in the frame Return is seen.
+    if (jogo.gameState == JOGANDO)
+        passoDeJogo(jogo, window, teclaPressionada);
+    verificarDesfecho(jogo, window);
+    return true;
+}
+
+namespace {
+
+// A new block of a random kind at one of ten places across the field. The
+// kind is drawn before the place.
+void gerarBloco(Jogo& jogo) {
+    if (jogo.i == 9)
+        jogo.i = 0;
+    const int tipo = std::rand() % 3 + 1;
+    const int k = std::rand() % 10 + 1;
+    const float pos = static_cast<float>(k / 10.5);
+    jogo.Blocos[jogo.i] = Bloco(tipo, pos);
+    jogo.timer = 0;
+    ++jogo.i;
+    jogo.ativos = std::max(jogo.ativos, jogo.i);
+}
+
+} // namespace
+
+void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
+    jogo.timer = static_cast<float>(jogo.timer + 1.0 / 60);
+    if (jogo.timer > 0.9)
+        gerarBloco(jogo);
+
+    // Every slot that ever received a block stays in play, also after the
+    // cursor wraps: a block still falling there must be caught or missed.
+    for (int j = 0; j < jogo.ativos; ++j) {
+        Bloco& bloco = jogo.Blocos[j];
+        bloco.update();
+        bloco.Caiu(jogo.p1);
+        if (jogo.p1.getTipo() == 1)
+            colocaNaFila(jogo.p1, bloco, jogo.fila_1);
+        if (jogo.p1.getTipo() == 2)
+            colocaNaFila(jogo.p1, bloco, jogo.fila_2);
+        if (jogo.p1.getTipo() == 3)
+            colocaNaFila(jogo.p1, bloco, jogo.fila_3);
+        bloco.Desenhar(window);
+    }
+
+    jogo.p1.updateMov(teclaPressionada);
+    DesenharVidas(jogo.p1, jogo.Vidas, window);
+    jogo.fila_1.Desenhar(window);
+    jogo.fila_2.Desenhar(window);
+    jogo.fila_3.Desenhar(window);
+    jogo.p1.Desenhar(window);
+}
+
+void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
+    if (jogo.p1.getVidas() < 1 || jogo.gameState == PERDEU) {
+        jogo.gameState = PERDEU;
+        DesenharTela(jogo.over, jogo.game_over, window);
+    }
+    if ((jogo.fila_1.filaCompleta() && jogo.fila_2.filaCompleta() && jogo.fila_3.filaCompleta()) ||
+        jogo.gameState == VENCEU) {
+        jogo.gameState = VENCEU;
+        DesenharTela(jogo.win, jogo.game_win, window);
+    }
+}
+
+void DesenharTela(sf::Sprite& sprite, const sf::Texture& texture, sf::RenderWindow& window) {
+    window.clear(sf::Color::Black);
+    sprite.setTexture(texture, false);
+    window.draw(sprite);
+}

@@ -1,0 +1,62 @@
+#ifndef QUADRILO_JOGO_H
+#define QUADRILO_JOGO_H
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include "lib/classes.h"
+#include "lib/fila.h"
+
+// Game states.
+const int MENU = 0;
+const int JOGANDO = 1;
+const int PERDEU = 2;
+const int VENCEU = 3;
+
+// Everything one run of the game keeps, in the order it is built: the play
+// objects, then the screen images, then the state.
+struct Jogo {
+    int i = 0;          // spawn cursor: the slot the next block goes to
+    float timer = 0.0f; // play time since the last spawn, in steps of 1/60
+    int ativos = 0;     // slots that have received a block; they stay in play after the cursor wraps
+    Player p1;
+    Bloco Blocos[10];
+    Fila<Bloco> fila_1;
+    Fila<Bloco> fila_2;
+    Fila<Bloco> fila_3;
+    Bloco Vidas[3];
+    sf::Texture game_over;
+    sf::Texture game_win;
+    sf::Texture game_menu;
+    sf::Sprite over;
+    sf::Sprite win;
+    sf::Sprite menu;
+    int gameState = MENU;
+};
+
+// The three screens, opened relative to the working directory. An image that
+// cannot be read leaves its screen black.
+void carregarImagens(Jogo& jogo);
+
+// 640 x 480, titled "Quadrilo", default style.
+void criarJanela(sf::RenderWindow& window);
+
+// Seeds the spawner and stands the life markers up.
+void prepararJogo(Jogo& jogo, unsigned int semente);
+
+// One frame, everything but display(): clear, Escape, menu, play step and the
+// outcome checks. False when Escape ends the game.
+bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
+
+// The rules of one frame of play: spawn, fall, miss, catch, steer, draw.
+void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
+
+// Lost when no life is left, won when all three columns are complete; the won
+// screen is drawn last, so it wins a tie.
+void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window);
+
+// A full-window screen: the image unscaled from the top-left corner on black.
+void DesenharTela(sf::Sprite& sprite, const sf::Texture& texture, sf::RenderWindow& window);
+
+#endif

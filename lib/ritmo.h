@@ -1,0 +1,28 @@
+#ifndef QUADRILO_RITMO_H
+#define QUADRILO_RITMO_H
+
+#include <chrono>
+
+// Paces the frame loop at absolute deadlines one frame apart, so the mean
+// rate is exact and does not drift. After a stall of more than a few frames
+// the schedule starts again from now instead of rushing to catch up.
+class Ritmo {
+  public:
+    using Relogio = std::chrono::steady_clock;
+
+    explicit Ritmo(int quadrosPorSegundo = 60);
+
+    // Sleeps until the next deadline; call it once a frame, after display().
+    void esperar();
+
+  private:
+    static constexpr int ATRASO_MAXIMO = 4; // frames behind before the schedule restarts
+
+    Relogio::time_point prazo(long long quadro) const;
+
+    double quadrosPorSegundo;
+    Relogio::time_point inicio;
+    long long quadros = 0; // frames since inicio
+};
+
+#endif
