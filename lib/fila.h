@@ -70,7 +70,7 @@ class Fila {
         if (tamanho == tam_max) {
             int i = 1;
             for (Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next) {
-                const sf::Vector2f pos = atual->info.getPos();
+                const auto pos = atual->info.getPos();
                 atual->info.setPos(pos.x, static_cast<float>(BASE - DEGRAU * i));
                 atual->info.update();
                 atual->info.Desenhar(janela);

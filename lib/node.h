@@ -13,7 +13,7 @@ class Node {
     Node() : info(), next(nullptr) {}
 
     // The element is default-built first and then assigned, so T needs both.
-    explicit Node(T n_info) : info(), next(nullptr) { info = n_info; }
+    Node(T n_info) : info(), next(nullptr) { info = n_info; }
 
     Node(T n_info, Node<T>* n_next) : info(), next(n_next) { info = n_info; }
 
