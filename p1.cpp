@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include "lib/jogo.h"
@@ -15,6 +16,14 @@ void descartarEventos(sf::RenderWindow& window) {
     }
 }
 
+// The window wears the game's icon when it is there; without it the window
+// keeps the desktop's default.
+void colocarIcone(sf::RenderWindow& window) {
+    sf::Image icone;
+    if (icone.loadFromFile("lib/icone.png"))
+        window.setIcon(icone.getSize().x, icone.getSize().y, icone.getPixelsPtr());
+}
+
 } // namespace
 
 int main() {
@@ -22,6 +31,7 @@ int main() {
     carregarImagens(jogo);
     sf::RenderWindow window;
     criarJanela(window);
+    colocarIcone(window);
     Ritmo ritmo(60);
     prepararJogo(jogo, static_cast<unsigned int>(std::time(nullptr)));
 

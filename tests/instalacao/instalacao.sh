@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and plays it from there: the files
+# land where they belong and nowhere else, the launcher and the desktop
+# entry's command both start the game showing its menu from an unrelated
+# directory, and a missing icon costs nothing but the icon.
+#
+#   instalacao.sh BUILD_DIR SOURCE_DIR CONFIGURED_PREFIX
+set -euo pipefail
+build=$1 fonte=$2 configurado=$3
+aqui=$(cd "$(dirname "$0")" && pwd)
+
+falha() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefixo="$tmp/prefixo"
+cmake --install "$build" --prefix "$prefixo" >/dev/null
+
+# Exactly these files, nothing of the build or the tests besides.
+esperados="bin/quadrilo
+libexec/quadrilo/quadrilo
+share/applications/quadrilo.desktop
+share/doc/quadrilo/changelog.Debian.gz
+share/doc/quadrilo/copyright
+share/man/man6/quadrilo.6.gz
+share/quadrilo/lib/game_over.png
+share/quadrilo/lib/game_win.png
+share/quadrilo/lib/icone.png
+share/quadrilo/lib/menu.png"
+for lado in 16 32 48 64 128 256; do
+    esperados+=$'\n'"share/icons/hicolor/${lado}x$lado/apps/quadrilo.png"
+done
+instalados=$(cd "$prefixo" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$instalados" != "$(LC_ALL=C sort <<<"$esperados")" ]; then
+    diff <(LC_ALL=C sort <<<"$esperados") <(echo "$instalados") >&2 || true
+    falha "installed files differ from the expected layout (< expected, > installed)"
+fi
+
+for f in bin/quadrilo libexec/quadrilo/quadrilo; do
+    [ -x "$prefixo/$f" ] || falha "$f is not executable"
+done
+file -b "$prefixo/libexec/quadrilo/quadrilo" | grep -q '^ELF' || falha "libexec/quadrilo/quadrilo is not a program"
+for img in menu game_over game_win icone; do
+    cmp -s "$fonte/lib/$img.png" "$prefixo/share/quadrilo/lib/$img.png" || falha "share/quadrilo/lib/$img.png differs from lib/$img.png"
+done
+for lado in 16 32 48 64 128 256; do
+    tem=$(/usr/bin/identify -format '%wx%h' "$prefixo/share/icons/hicolor/${lado}x$lado/apps/quadrilo.png")
+    [ "$tem" = "${lado}x$lado" ] || falha "the ${lado}x$lado icon is $tem"
+done
+gzip -t "$prefixo/share/man/man6/quadrilo.6.gz" "$prefixo/share/doc/quadrilo/changelog.Debian.gz"
+
+# The desktop entry names the configured prefix; the same paths under the
+# temporary prefix must be the program and the data.
+entrada="$prefixo/share/applications/quadrilo.desktop"
+desktop-file-validate "$entrada" || falha "desktop-file-validate rejects the desktop entry"
+chave() { sed -n "s/^$1=//p" "$entrada"; }
+[ "$(chave Icon)" = quadrilo ] || falha "Icon= is not the theme name quadrilo"
+exec_=$(chave Exec) path=$(chave Path)
+[ "$path" = "$configurado/share/quadrilo" ] || falha "Path=$path, not $configurado/share/quadrilo"
+[ "$exec_" = "$configurado/libexec/quadrilo/quadrilo" ] || falha "Exec=$exec_, not $configurado/libexec/quadrilo/quadrilo"
+exec_="$prefixo${exec_#"$configurado"}" path="$prefixo${path#"$configurado"}"
+
+menu="$prefixo/share/quadrilo/lib/menu.png" icone="$prefixo/share/quadrilo/lib/icone.png"
+longe="$tmp/outro lugar"
+mkdir "$longe"
+
+echo "== the launcher, found on the PATH, from $longe"
+PATH="$prefixo/bin:$PATH" "$aqui/menu_na_tela.sh" "$menu" "$icone" "$longe" quadrilo
+
+echo "== the launcher through a symbolic link elsewhere"
+ln -s "$prefixo/bin/quadrilo" "$tmp/atalho"
+"$aqui/menu_na_tela.sh" "$menu" "$icone" "$longe" "$tmp/atalho"
+
+echo "== the desktop entry's command, in the entry's Path"
+"$aqui/menu_na_tela.sh" "$menu" "$icone" "$path" "$exec_"
+
+echo "== without the icon"
+rm "$icone"
+"$aqui/menu_na_tela.sh" --sem-icone "$menu" "$icone" "$longe" "$prefixo/bin/quadrilo"
