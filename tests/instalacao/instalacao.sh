@@ -16,6 +16,11 @@ falha() {
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+# In the sanitizer build the installed game carries AddressSanitizer. What
+# it leaks is the end-to-end test's business, which can tell the GL driver's
+# leftovers from ours; here only the installation is under test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 prefixo="$tmp/prefixo"
 cmake --install "$build" --prefix "$prefixo" >/dev/null
 
