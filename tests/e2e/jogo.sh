@@ -70,7 +70,8 @@ espera() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.err" &
 PID_XVFB=$!
 espera 20 test -s "$TMP/display" || falha "Xvfb did not start: $(cat "$TMP/xvfb.err")"
-export DISPLAY=":$(cat "$TMP/display")"
+DISPLAY=":$(cat "$TMP/display")"
+export DISPLAY
 espera 20 eval 'xdpyinfo >/dev/null 2>&1' || falha "Xvfb on $DISPLAY does not answer: $(cat "$TMP/xvfb.err")"
 
 # --- Stand-in screens in a working directory of the test's own: black with a
@@ -103,8 +104,8 @@ pixel() {
 # The paddle: the one run of a single colour at least 60 pixels wide across
 # its row (blocks are 32 wide), as "left right colour"; empty when absent.
 raquete() {
-    od -An -tx1 -v -j $((460 * 640 * 3)) -N $((340 * 3)) "$TMP/tela.rgb" |
-        tr -s ' \n' '\n\n' | grep -v '^$' | paste -d '' - - - |
+    od -An -v -tx1 -w3 -j $((460 * 640 * 3)) -N $((340 * 3)) "$TMP/tela.rgb" |
+        tr -d ' ' |
         awk 'BEGIN { cor = "000000" }
              { if ($0 "" == cor) { n++ } else { if (cor != "000000" && n >= 60) print x0, NR - 2, cor; cor = $0 ""; n = 1; x0 = NR - 1 } }
              END { if (cor != "000000" && n >= 60) print x0, NR - 1, cor }'
@@ -194,7 +195,9 @@ iniciar_jogo() {
     PID_JOGO=$!
     espera 30 achar_janela || falha "no window titled Quadrilo"
     eval "$(xdotool getwindowgeometry --shell "$JANELA")"
-    [ "$WIDTH" = 640 ] && [ "$HEIGHT" = 480 ] || falha "window is ${WIDTH}x$HEIGHT, not 640x480"
+    if [ "$WIDTH" != 640 ] || [ "$HEIGHT" != 480 ]; then
+        falha "window is ${WIDTH}x$HEIGHT, not 640x480"
+    fi
     JX=$X
     JY=$Y
     espera 20 tela_mostra $MARCA_MENU || falha "menu not shown"
@@ -286,7 +289,7 @@ rodada() {
         )
         r=$?
         [ $r -eq 3 ] || return $r
-        echo "note: game lost before the checks of '$1' were done; playing again"
+        echo "note: game $tentativa lost before the checks of '$1' were done; playing again"
     done
     echo "FAIL: '$1' lost three times before its checks were done" >&2
     return 1
