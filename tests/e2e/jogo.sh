@@ -122,9 +122,10 @@ raquete_em() { capturar && [ "$(raquete | cut -d' ' -f1-2)" = "$1 $2" ]; }
 
 # During play every capture notes the lives left (the red markers at the
 # right edge) whenever they change, in VIDAS_VISTAS. Misses come at least 55
-# frames apart and the game runs at most 60 frames a second, so two captures
-# less than 0.9 s apart never see more than one life go. Further apart, a
-# count may pass unseen; that is noted in SALTOS.
+# frames apart, and the game paces itself at 60 frames a second (catching up
+# at most 4 frames after a stall), so 55 frames take over 0.85 s and two
+# captures less than 0.8 s apart never see more than one life go. Further
+# apart, a count may pass unseen; that is noted in SALTOS.
 JOGANDO=0
 ULTIMAS=3
 VIDAS_VISTAS=3
@@ -147,7 +148,7 @@ anotar_vidas() {
     [ "$v" -le "$ULTIMAS" ] || falha "lives went up from $ULTIMAS to $v"
     if [ "$v" -lt "$ULTIMAS" ]; then
         if [ "$v" -lt $((ULTIMAS - 1)) ]; then
-            [ "$intervalo" -ge 900000 ] || falha "lives went from $ULTIMAS to $v within $((intervalo / 1000)) ms"
+            [ "$intervalo" -ge 800000 ] || falha "lives went from $ULTIMAS to $v within $((intervalo / 1000)) ms"
             SALTOS=$((SALTOS + 1))
         fi
         VIDAS_VISTAS="$VIDAS_VISTAS $v"
