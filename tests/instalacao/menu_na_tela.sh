@@ -48,7 +48,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -s "$tmp/display" ] || falha "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+DISPLAY=":$(head -n1 "$tmp/display")"
+export DISPLAY
 for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.05
@@ -74,7 +75,9 @@ done
 [ -n "$janela" ] || falha "no window titled Quadrilo"
 
 eval "$(xdotool getwindowgeometry --shell "$janela")"
-[ "$WIDTH" = 640 ] && [ "$HEIGHT" = 480 ] || falha "window is ${WIDTH}x$HEIGHT, not 640x480"
+if [ "$WIDTH" != 640 ] || [ "$HEIGHT" != 480 ]; then
+    falha "window is ${WIDTH}x$HEIGHT, not 640x480"
+fi
 
 # The menu is drawn unscaled from the window's corner, so the window's
 # pixels are the image's. Frames keep coming, so look a few times.
