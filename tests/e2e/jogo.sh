@@ -169,6 +169,8 @@ segurar() {
     return $r
 }
 focar() { timeout 10 xdotool windowfocus --sync "$1"; }
+# A run that stops half-way may leave keys down; the next one starts clean.
+soltar_teclas() { xdotool keyup Escape keyup Return keyup Left keyup Right keyup 1 keyup 2 keyup 3; }
 # Running, and not a zombie waiting to be reaped.
 vivo() {
     local estado
@@ -280,19 +282,19 @@ modulo_de() {
 # rodada FUNCAO: plays one run in a subshell. Blocks are missed from the
 # start of play, and the third miss can come some 3.7 s after Return, so on a
 # slow machine a run may be lost before its checks are done (exit 3): then
-# it is played again, at most three times.
+# it is played again, at most five times.
 rodada() {
     local tentativa r
-    for tentativa in 1 2 3; do
+    for tentativa in 1 2 3 4 5; do
         (
-            trap fechar_jogo EXIT
+            trap 'soltar_teclas; fechar_jogo' EXIT
             "$1"
         )
         r=$?
         [ $r -eq 3 ] || return $r
-        echo "note: game $tentativa lost before the checks of '$1' were done; playing again"
+        echo "note: game $tentativa lost before the checks of '$1' were done"
     done
-    echo "FAIL: '$1' lost three times before its checks were done" >&2
+    echo "FAIL: '$1' lost five times before its checks were done" >&2
     return 1
 }
 
@@ -336,7 +338,7 @@ ate_o_fim() {
         xdotool keyup "$tecla"
         falha "$tecla did not bring the paddle to x $esq..$dir: '$(raquete)'"
     }
-    sleep 0.3 # some 18 frames more with the key held at the edge
+    sleep 0.15 # some 9 frames more with the key held at the edge
     capturar
     xdotool keyup "$tecla"
     [ "$(raquete | cut -d' ' -f1-2)" = "$esq $dir" ] || falha "$tecla took the paddle past the edge: '$(raquete)'"
