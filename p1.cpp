@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include <SFML/Graphics/Image.hpp>
@@ -5,6 +7,9 @@
 
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -24,13 +29,37 @@ void colocarIcone(sf::RenderWindow& window) {
         window.setIcon(icone.getSize().x, icone.getSize().y, icone.getPixelsPtr());
 }
 
+// Without an X server SFML prints its own complaint and aborts with a core
+// dump, and loading the images already needs one: open the display first and
+// say plainly why the game cannot start.
+Display* abrirTela() {
+    const char* nome = std::getenv("DISPLAY");
+    if (nome == nullptr || *nome == '\0') {
+        std::fprintf(stderr, "quadrilo: needs a graphical display, but DISPLAY is not set\n");
+        return nullptr;
+    }
+    Display* tela = XOpenDisplay(nome);
+    if (tela == nullptr)
+        std::fprintf(stderr,
+                     "quadrilo: needs a graphical display, but could not open display '%s' "
+                     "(no X server there, or it refused the connection)\n",
+                     nome);
+    return tela;
+}
+
 } // namespace
 
 int main() {
+    // Kept open until SFML has a connection of its own: an X server whose
+    // only client leaves may reset, and refuse SFML while it does.
+    Display* tela = abrirTela();
+    if (tela == nullptr)
+        return 1;
     Jogo jogo;
     carregarImagens(jogo);
     sf::RenderWindow window;
     criarJanela(window);
+    XCloseDisplay(tela);
     colocarIcone(window);
     Ritmo ritmo(60);
     prepararJogo(jogo, static_cast<unsigned int>(std::time(nullptr)));

@@ -54,6 +54,17 @@ class Fila {
     int getTamanho() const { return tamanho; }
     bool Cheio() const { return tamanho == tam_max; }
 
+    // A read-only walk for checks from outside: visitar(elemento, ehOFim) for
+    // each node from the head on, where ehOFim says that p_fim points to that
+    // node. The walk goes on while visitar returns true, so a checker can stop
+    // it on a link that loops.
+    template <class Visitante>
+    void percorrer(Visitante visitar) const {
+        for (const Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next)
+            if (!visitar(atual->info, atual == p_fim))
+                return;
+    }
+
     // Full, and every element of one and the same kind.
     bool filaCompleta() const {
         if (tamanho != tam_max)

@@ -1,0 +1,77 @@
+// The fuzzer's target: the input is a seed and a script of held keys, played
+// on the real frame code with every frame checked. A broken rule aborts.
+//
+// Input: 4 bytes of seed, then pairs (keys, frames): the keys byte holds
+// Left, Right, 1, 2, 3 and Return in its low six bits; bit 6 lets the
+// autopilot steer instead (bit 0 then asks it to match colours); bit 7 is
+// Escape. They are held for frames + 1 frames.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "apoio/apoio.h"
+#include "invariantes.h"
+#include "lib/jogo.h"
+#include "piloto.h"
+
+namespace {
+
+// Enough for a won game (thirty catches, 55 frames apart) and then some; a
+// longer input only plays its first frames.
+const long MAXIMO_DE_QUADROS = 4000;
+
+void aplicar(std::uint8_t byte, const Jogo& jogo, Teclas& teclas) {
+    teclas.soltarTodas();
+    if (byte & 0x40) {
+        seguirBloco(jogo, teclas, (byte & 0x01) != 0);
+    } else {
+        const sf::Keyboard::Key teclasDoByte[] = {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1,
+                                                   sf::Keyboard::Num2, sf::Keyboard::Num3, sf::Keyboard::Return};
+        for (int bit = 0; bit < 6; ++bit)
+            if (byte & (1 << bit))
+                teclas.segurar({teclasDoByte[bit]});
+    }
+    if (byte & 0x80)
+        teclas.segurar({sf::Keyboard::Escape});
+}
+
+[[noreturn]] void quebrou(const std::string& erro, long quadro) {
+    std::fprintf(stderr, "frame %ld: %s\n", quadro, erro.c_str());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    janelaDeTeste();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    std::uint32_t semente = 0;
+    for (std::size_t k = 0; k < 4 && k < tamanho; ++k)
+        semente = semente << 8 | dados[k];
+    sf::RenderWindow& janela = janelaDeTeste();
+    Jogo jogo;
+    prepararJogo(jogo, semente);
+    Vigia vigia(jogo);
+    Teclas teclas;
+    long quadros = 0;
+    for (std::size_t k = 4; k + 1 < tamanho && quadros < MAXIMO_DE_QUADROS; k += 2) {
+        for (int r = 0; r <= dados[k + 1] && quadros < MAXIMO_DE_QUADROS; ++r, ++quadros) {
+            aplicar(dados[k], jogo, teclas);
+            const bool continuou = quadro(jogo, janela, teclas.leitor());
+            // Frames never displayed pile up inside the software GL driver.
+            if (quadros % 60 == 59)
+                janela.display();
+            const std::string erro = vigia.depoisDoQuadro(jogo, continuou);
+            if (!erro.empty())
+                quebrou(erro, quadros);
+            if (!continuou)
+                return 0;
+        }
+    }
+    return 0;
+}

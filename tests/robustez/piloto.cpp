@@ -1,0 +1,69 @@
+#include "piloto.h"
+
+#include "invariantes.h"
+
+void seguirBloco(const Jogo& jogo, Teclas& teclas, bool acertarCor) {
+    const Bloco* alvo = nullptr;
+    for (int j = 0; j < jogo.ativos; ++j) {
+        const Bloco& b = jogo.Blocos[j];
+        if (situacao(b) == Situacao::Caindo && (alvo == nullptr || b.y() > alvo->y()))
+            alvo = &b;
+    }
+    teclas.soltar({sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1, sf::Keyboard::Num2,
+                   sf::Keyboard::Num3});
+    if (alvo == nullptr)
+        return;
+    const float distancia = alvo->x() - jogo.p1.x();
+    if (distancia < -P_VELOCIDADE / 2)
+        teclas.segurar({sf::Keyboard::Left});
+    if (distancia > P_VELOCIDADE / 2)
+        teclas.segurar({sf::Keyboard::Right});
+    if (!acertarCor)
+        return;
+    const sf::Keyboard::Key digitos[] = {sf::Keyboard::Num1, sf::Keyboard::Num2, sf::Keyboard::Num3};
+    const int tipo = alvo->getTipo();
+    if (tipo >= 1 && tipo <= 3)
+        teclas.segurar({digitos[tipo - 1]});
+}
+
+void Piloto::sortearModo() {
+    // Mostly the autopilot, in long stretches, so that games last long enough
+    // to fill and win the columns; the random stretches are short, or every
+    // game would be lost within seconds.
+    std::discrete_distribution<int> qual({40, 15, 25, 20});
+    modo = static_cast<Modo>(qual(gerador));
+    const int maximo = modo == ACERTANDO || modo == MISTURANDO ? 3000 : 600;
+    restantes = std::uniform_int_distribution<int>(1, maximo)(gerador);
+}
+
+void Piloto::escolher(const Jogo& jogo, Teclas& teclas) {
+    if (restantes-- <= 0)
+        sortearModo();
+    std::bernoulli_distribution raro(0.02);
+    std::bernoulli_distribution metade(0.5);
+    switch (modo) {
+    case ACERTANDO: seguirBloco(jogo, teclas, true); break;
+    case MISTURANDO:
+        seguirBloco(jogo, teclas, false);
+        if (raro(gerador)) {
+            const sf::Keyboard::Key digitos[] = {sf::Keyboard::Num1, sf::Keyboard::Num2, sf::Keyboard::Num3};
+            teclas.segurar({digitos[std::uniform_int_distribution<int>(0, 2)(gerador)]});
+        }
+        break;
+    case AO_ACASO:
+        for (sf::Keyboard::Key t : {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1, sf::Keyboard::Num2,
+                                    sf::Keyboard::Num3})
+            if (metade(gerador))
+                teclas.segurar({t});
+            else
+                teclas.soltar({t});
+        break;
+    case PARADO: teclas.soltarTodas(); break;
+    }
+    // Return now and then in every mode: in the menu it starts play, later it
+    // must change nothing.
+    if (raro(gerador))
+        teclas.segurar({sf::Keyboard::Return});
+    else
+        teclas.soltar({sf::Keyboard::Return});
+}
