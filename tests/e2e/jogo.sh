@@ -67,7 +67,10 @@ espera() {
 # --- A private X server: nothing else on it, so the game's window is the one
 # on top and focus moves only when this script moves it. -displayfd lets the
 # server pick a free display itself, with no race against other servers.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/display" 2>"$TMP/xvfb.err" &
+# -noreset: by default the server resets whenever its last client leaves
+# (xdpyinfo, every xdotool call), and a client connecting just then is turned
+# away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$TMP/display" 2>"$TMP/xvfb.err" &
 PID_XVFB=$!
 espera 20 test -s "$TMP/display" || falha "Xvfb did not start: $(cat "$TMP/xvfb.err")"
 DISPLAY=":$(cat "$TMP/display")"
