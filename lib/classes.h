@@ -153,8 +153,7 @@ class Bloco {
 // edge fails its comparison, so it never overlaps.
 template <class T1, class T2>
 bool estaColidindo(T1 a, T2 b) {
-    return b.esquerda() <= a.direita() && b.direita() >= a.esquerda() && b.cima() <= a.baixo() &&
-           b.baixo() >= a.cima();
+    return b.esquerda() <= a.direita() && b.direita() >= a.esquerda() && b.cima() <= a.baixo() && b.baixo() >= a.cima();
 }
 
 // The catch: a block touching the paddle moves to the paddle's column, on top

@@ -40,11 +40,10 @@ TEST_P(BlocoLancamento, SpawnsAtAFractionOfTheFieldWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fracoes, BlocoLancamento,
-                         ::testing::Values(CasoLancamento{0.0f, 0}, CasoLancamento{0.1f, 32},
-                                           CasoLancamento{0.5f, 160}, CasoLancamento{0.9f, 288},
-                                           CasoLancamento{1.0f, 320}, CasoLancamento{0.05f, 16},
-                                           CasoLancamento{0.25f, 80}, CasoLancamento{0.375f, 120},
-                                           CasoLancamento{0.33f, 105.6f}));
+                         ::testing::Values(CasoLancamento{0.0f, 0}, CasoLancamento{0.1f, 32}, CasoLancamento{0.5f, 160},
+                                           CasoLancamento{0.9f, 288}, CasoLancamento{1.0f, 320},
+                                           CasoLancamento{0.05f, 16}, CasoLancamento{0.25f, 80},
+                                           CasoLancamento{0.375f, 120}, CasoLancamento{0.33f, 105.6f}));
 
 TEST(Bloco, FallsEightPixelsAnUpdateAndIsMissedOnlyAtTheFiftyNinth) {
     Player p;

@@ -70,25 +70,24 @@ TEST_P(Sobreposicao, InclusiveOnEveryEdge) {
     EXPECT_EQ(estaColidindo(GetParam().b, a), GetParam().colide) << GetParam().nome << ", swapped";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Caixas, Sobreposicao,
-    ::testing::Values(CasoSobreposicao{"inside", Caixa(2, 8, 2, 8), true},
-                      CasoSobreposicao{"covering", Caixa(-5, 15, -5, 15), true},
-                      CasoSobreposicao{"touching on the right", Caixa(10, 20, 0, 10), true},
-                      CasoSobreposicao{"touching on the left", Caixa(-10, 0, 0, 10), true},
-                      CasoSobreposicao{"touching below", Caixa(0, 10, 10, 20), true},
-                      CasoSobreposicao{"touching above", Caixa(0, 10, -10, 0), true},
-                      CasoSobreposicao{"touching at a corner", Caixa(10, 20, 10, 20), true},
-                      CasoSobreposicao{"just right", Caixa(depois(10), 20, 0, 10), false},
-                      CasoSobreposicao{"just left", Caixa(-10, antes(0), 0, 10), false},
-                      CasoSobreposicao{"just below", Caixa(0, 10, depois(10), 20), false},
-                      CasoSobreposicao{"just above", Caixa(0, 10, -10, antes(0)), false},
-                      CasoSobreposicao{"overlapping in x only", Caixa(2, 8, 30, 40), false},
-                      CasoSobreposicao{"overlapping in y only", Caixa(30, 40, 2, 8), false},
-                      CasoSobreposicao{"NaN left edge", Caixa(NaN, 8, 2, 8), false},
-                      CasoSobreposicao{"NaN right edge", Caixa(2, NaN, 2, 8), false},
-                      CasoSobreposicao{"NaN top edge", Caixa(2, 8, NaN, 8), false},
-                      CasoSobreposicao{"NaN bottom edge", Caixa(2, 8, 2, NaN), false}));
+INSTANTIATE_TEST_SUITE_P(Caixas, Sobreposicao,
+                         ::testing::Values(CasoSobreposicao{"inside", Caixa(2, 8, 2, 8), true},
+                                           CasoSobreposicao{"covering", Caixa(-5, 15, -5, 15), true},
+                                           CasoSobreposicao{"touching on the right", Caixa(10, 20, 0, 10), true},
+                                           CasoSobreposicao{"touching on the left", Caixa(-10, 0, 0, 10), true},
+                                           CasoSobreposicao{"touching below", Caixa(0, 10, 10, 20), true},
+                                           CasoSobreposicao{"touching above", Caixa(0, 10, -10, 0), true},
+                                           CasoSobreposicao{"touching at a corner", Caixa(10, 20, 10, 20), true},
+                                           CasoSobreposicao{"just right", Caixa(depois(10), 20, 0, 10), false},
+                                           CasoSobreposicao{"just left", Caixa(-10, antes(0), 0, 10), false},
+                                           CasoSobreposicao{"just below", Caixa(0, 10, depois(10), 20), false},
+                                           CasoSobreposicao{"just above", Caixa(0, 10, -10, antes(0)), false},
+                                           CasoSobreposicao{"overlapping in x only", Caixa(2, 8, 30, 40), false},
+                                           CasoSobreposicao{"overlapping in y only", Caixa(30, 40, 2, 8), false},
+                                           CasoSobreposicao{"NaN left edge", Caixa(NaN, 8, 2, 8), false},
+                                           CasoSobreposicao{"NaN right edge", Caixa(2, NaN, 2, 8), false},
+                                           CasoSobreposicao{"NaN top edge", Caixa(2, 8, NaN, 8), false},
+                                           CasoSobreposicao{"NaN bottom edge", Caixa(2, 8, 2, NaN), false}));
 
 TEST(Colisao, MixesAnyTwoTypesWithEdges) {
     Faixa f{0, 10, 0, 10};
@@ -174,8 +173,7 @@ TEST_P(CapturaColuna, GoesToThePaddlesColumnAndTheQueueGetsAStoppedCopy) {
 
 INSTANTIATE_TEST_SUITE_P(Tipos, CapturaColuna,
                          ::testing::Values(CasoColuna{1, 1, 392}, CasoColuna{2, 2, 432}, CasoColuna{3, 3, 472},
-                                           CasoColuna{2, 1, 432}, CasoColuna{1, 3, 392},
-                                           CasoColuna{3, 2, 472}));
+                                           CasoColuna{2, 1, 432}, CasoColuna{1, 3, 392}, CasoColuna{3, 2, 472}));
 
 TEST(Captura, BlockAwayFromThePaddleStaysWhereItIs) {
     Fila<Bloco> fila;

@@ -190,5 +190,4 @@ TEST_P(MarcadoresDeVida, OneRedMarkerALife) {
 
 INSTANTIATE_TEST_SUITE_P(Vidas, MarcadoresDeVida,
                          ::testing::Values(CasoVidas{3, 3}, CasoVidas{2, 2}, CasoVidas{1, 1}, CasoVidas{0, 0},
-                                           CasoVidas{-1, 0}, CasoVidas{-40, 0}, CasoVidas{4, 0},
-                                           CasoVidas{100, 0}));
+                                           CasoVidas{-1, 0}, CasoVidas{-40, 0}, CasoVidas{4, 0}, CasoVidas{100, 0}));

@@ -68,13 +68,13 @@ TEST_P(PaddleDigitos, HighestDigitHeldDecidesTheKind) {
     EXPECT_FLOAT_EQ(p.x(), 160) << "a digit key must not move the paddle";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Teclas, PaddleDigitos,
-    ::testing::Values(CasoDigitos{{}, 2}, CasoDigitos{{K::Num1}, 1}, CasoDigitos{{K::Num3}, 3},
-                      CasoDigitos{{K::Num1, K::Num2}, 2}, CasoDigitos{{K::Num1, K::Num3}, 3},
-                      CasoDigitos{{K::Num2, K::Num3}, 3}, CasoDigitos{{K::Num1, K::Num2, K::Num3}, 3},
-                      // The keypad's digits are not the paddle's keys.
-                      CasoDigitos{{K::Numpad1}, 2}, CasoDigitos{{K::Numpad3}, 2}));
+INSTANTIATE_TEST_SUITE_P(Teclas, PaddleDigitos,
+                         ::testing::Values(CasoDigitos{{}, 2}, CasoDigitos{{K::Num1}, 1}, CasoDigitos{{K::Num3}, 3},
+                                           CasoDigitos{{K::Num1, K::Num2}, 2}, CasoDigitos{{K::Num1, K::Num3}, 3},
+                                           CasoDigitos{{K::Num2, K::Num3}, 3},
+                                           CasoDigitos{{K::Num1, K::Num2, K::Num3}, 3},
+                                           // The keypad's digits are not the paddle's keys.
+                                           CasoDigitos{{K::Numpad1}, 2}, CasoDigitos{{K::Numpad3}, 2}));
 
 struct CasoMovimento {
     float desde;
@@ -99,22 +99,21 @@ TEST_P(PaddleMovimento, OneFrameOfArrows) {
     EXPECT_FLOAT_EQ(p.y(), 460);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setas, PaddleMovimento,
-    ::testing::Values(
-        // Away from the ends: each arrow is one step of 10; with both held
-        // Right is applied last.
-        CasoMovimento{160, {}, 160}, CasoMovimento{160, {K::Left}, 150}, CasoMovimento{160, {K::Right}, 170},
-        CasoMovimento{160, {K::Left, K::Right}, 170},
-        // Right end: the right edge is exactly 320, so Right is refused and
-        // Left's step stands.
-        CasoMovimento{280, {K::Right}, 280}, CasoMovimento{280, {K::Left}, 270},
-        CasoMovimento{280, {K::Left, K::Right}, 270},
-        // Left end: the left edge is exactly 0.
-        CasoMovimento{40, {K::Left}, 40}, CasoMovimento{40, {K::Right}, 50},
-        CasoMovimento{40, {K::Left, K::Right}, 50},
-        // One step short of each end the step is still taken.
-        CasoMovimento{270, {K::Right}, 280}, CasoMovimento{50, {K::Left}, 40}));
+INSTANTIATE_TEST_SUITE_P(Setas, PaddleMovimento,
+                         ::testing::Values(
+                             // Away from the ends: each arrow is one step of 10; with both held
+                             // Right is applied last.
+                             CasoMovimento{160, {}, 160}, CasoMovimento{160, {K::Left}, 150},
+                             CasoMovimento{160, {K::Right}, 170}, CasoMovimento{160, {K::Left, K::Right}, 170},
+                             // Right end: the right edge is exactly 320, so Right is refused and
+                             // Left's step stands.
+                             CasoMovimento{280, {K::Right}, 280}, CasoMovimento{280, {K::Left}, 270},
+                             CasoMovimento{280, {K::Left, K::Right}, 270},
+                             // Left end: the left edge is exactly 0.
+                             CasoMovimento{40, {K::Left}, 40}, CasoMovimento{40, {K::Right}, 50},
+                             CasoMovimento{40, {K::Left, K::Right}, 50},
+                             // One step short of each end the step is still taken.
+                             CasoMovimento{270, {K::Right}, 280}, CasoMovimento{50, {K::Left}, 40}));
 
 TEST(Paddle, HoldingAnArrowStopsAtTheEndOfTheField) {
     for (K::Key seta : {K::Left, K::Right}) {

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <cstddef>
 #include <cstdlib>
 #include <new>
 

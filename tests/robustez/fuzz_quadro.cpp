@@ -28,7 +28,7 @@ void aplicar(std::uint8_t byte, const Jogo& jogo, Teclas& teclas) {
         seguirBloco(jogo, teclas, (byte & 0x01) != 0);
     } else {
         const sf::Keyboard::Key teclasDoByte[] = {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1,
-                                                   sf::Keyboard::Num2, sf::Keyboard::Num3, sf::Keyboard::Return};
+                                                  sf::Keyboard::Num2, sf::Keyboard::Num3,  sf::Keyboard::Return};
         for (int bit = 0; bit < 6; ++bit)
             if (byte & (1 << bit))
                 teclas.segurar({teclasDoByte[bit]});

@@ -123,8 +123,7 @@ std::string Vigia::depoisDoQuadro(const Jogo& jogo, bool continuou) {
         return erro;
 
     // Escape ends the game before anything else happens in the frame.
-    const bool jogou =
-        continuou && (antes.gameState == JOGANDO || (antes.gameState == MENU && novo.gameState != MENU));
+    const bool jogou = continuou && (antes.gameState == JOGANDO || (antes.gameState == MENU && novo.gameState != MENU));
     int capturas = 0;
     int perdas = 0;
     erro = conferirEstado(novo, continuou, jogou);
@@ -240,8 +239,8 @@ std::string Vigia::conferirBlocos(const Retrato& novo, bool jogou, int& capturas
         }
         if (b.situacao == Situacao::Capturado) {
             if (b.x != xDaColuna(antes.tipo))
-                return falha("slot ", j, ": caught into the column of kind ", (b.x - 352) / 40,
-                             " by a paddle of kind ", antes.tipo);
+                return falha("slot ", j, ": caught into the column of kind ", (b.x - 352) / 40, " by a paddle of kind ",
+                             antes.tipo);
             if (!tocaOPaddle(a.x, yNovo, antes.px, antes.py))
                 return falha("slot ", j, ": caught at (", a.x, ", ", yNovo, ") away from the paddle");
             ++capturas;
@@ -267,8 +266,8 @@ std::string Vigia::conferirColunas(const Retrato& novo, int capturas) {
         // The fewest nodes dropped from the head that leave the old column a
         // prefix of the new one; the rest of the new column was appended.
         int caidos = 0;
-        while (caidos <= m && (m - caidos > n || !std::equal(velha.nos.begin() + caidos, velha.nos.begin() + m,
-                                                              nova.nos.begin())))
+        while (caidos <= m &&
+               (m - caidos > n || !std::equal(velha.nos.begin() + caidos, velha.nos.begin() + m, nova.nos.begin())))
             ++caidos;
         if (caidos > m)
             return falha("column ", k + 1, " changed other than by appending at its tail");

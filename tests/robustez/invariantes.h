@@ -67,7 +67,7 @@ class Vigia {
 
     Retrato antes{};
     std::array<long, 3> adicoes{}; // elements ever added to each column
-    int quadrosDesdeGeracao = 0; // frames of play since the last spawn, or since play started
+    int quadrosDesdeGeracao = 0;   // frames of play since the last spawn, or since play started
     long nGerados = 0;
     long nCapturados = 0;
     long nPerdidos = 0;

@@ -9,8 +9,8 @@ void seguirBloco(const Jogo& jogo, Teclas& teclas, bool acertarCor) {
         if (situacao(b) == Situacao::Caindo && (alvo == nullptr || b.y() > alvo->y()))
             alvo = &b;
     }
-    teclas.soltar({sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1, sf::Keyboard::Num2,
-                   sf::Keyboard::Num3});
+    teclas.soltar(
+        {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1, sf::Keyboard::Num2, sf::Keyboard::Num3});
     if (alvo == nullptr)
         return;
     const float distancia = alvo->x() - jogo.p1.x();
@@ -51,8 +51,8 @@ void Piloto::escolher(const Jogo& jogo, Teclas& teclas) {
         }
         break;
     case AO_ACASO:
-        for (sf::Keyboard::Key t : {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1, sf::Keyboard::Num2,
-                                    sf::Keyboard::Num3})
+        for (sf::Keyboard::Key t :
+             {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1, sf::Keyboard::Num2, sf::Keyboard::Num3})
             if (metade(gerador))
                 teclas.segurar({t});
             else
