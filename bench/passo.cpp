@@ -1,0 +1,125 @@
+// What one frame of play costs the CPU, apart from the pacing: the play step
+// with nine active slots and three full columns, and the keyboard reads the
+// game makes every frame.
+//
+// passoDeJogo draws, so it needs a window: these run on a hidden window of
+// the game's size and context. Its draw calls only queue work for the
+// software GL; each step's frame is cleared and displayed outside the timed
+// part, so the queue never grows past one frame. BM_quadroComDisplay times
+// the whole frame, rasterising included.
+#include <benchmark/benchmark.h>
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include "lib/jogo.h"
+
+namespace {
+
+sf::RenderWindow& janela() {
+    static sf::RenderWindow w;
+    if (!w.isOpen()) {
+        criarJanela(w);
+        w.setVisible(false);
+    }
+    return w;
+}
+
+// Ten blocks of mixed kinds, caught one by one as in play.
+void encher(Fila<Bloco>& fila) {
+    Player raquete;
+    for (int k = 0; k < 10; ++k) {
+        Bloco bloco(k % 3 + 1, 0.5f);
+        colocaNaFila(raquete, bloco, fila);
+    }
+}
+
+// Play in full swing: nine slots falling at different heights, every column
+// full (mixed kinds, so play never counts as won), three lives.
+void emPlenoJogo(Jogo& jogo) {
+    prepararJogo(jogo, 7);
+    jogo.gameState = JOGANDO;
+    encher(jogo.fila_1);
+    encher(jogo.fila_2);
+    encher(jogo.fila_3);
+    for (int j = 0; j < 9; ++j) {
+        jogo.Blocos[j] = Bloco(j % 3 + 1, static_cast<float>((j + 1) / 10.5));
+        for (int passo = 0; passo < 6 * j; ++passo)
+            jogo.Blocos[j].update();
+    }
+    jogo.i = 9;
+    jogo.ativos = 9;
+}
+
+const Teclado nenhumaTecla = [](sf::Keyboard::Key) { return false; };
+
+// Outside the timed part: show the frame the step drew and start the next,
+// and stand the lives up again, so that the three markers keep being drawn
+// and play never ends. The blocks fall, are caught or missed, and new ones
+// spawn, as in play.
+void entreQuadros(benchmark::State& state, Jogo& jogo, sf::RenderWindow& w) {
+    state.PauseTiming();
+    w.display();
+    w.clear(sf::Color::Black);
+    jogo.p1.setVidas(3);
+    state.ResumeTiming();
+}
+
+void BM_passoDeJogo(benchmark::State& state) {
+    sf::RenderWindow& w = janela();
+    Jogo jogo;
+    emPlenoJogo(jogo);
+    for (auto _ : state) {
+        entreQuadros(state, jogo, w);
+        passoDeJogo(jogo, w, nenhumaTecla);
+    }
+}
+BENCHMARK(BM_passoDeJogo);
+
+// The same with the game's own reader: focus asked once a frame, then one
+// X round trip per key the step asks about.
+void BM_passoDeJogoTecladoReal(benchmark::State& state) {
+    sf::RenderWindow& w = janela();
+    Jogo jogo;
+    emPlenoJogo(jogo);
+    const bool foco = true;
+    const Teclado real = [&foco](sf::Keyboard::Key t) { return foco && sf::Keyboard::isKeyPressed(t); };
+    for (auto _ : state) {
+        entreQuadros(state, jogo, w);
+        // Asked for its cost only: a hidden window never has the focus.
+        benchmark::DoNotOptimize(w.hasFocus());
+        passoDeJogo(jogo, w, real);
+    }
+}
+BENCHMARK(BM_passoDeJogoTecladoReal);
+
+void BM_isKeyPressed(benchmark::State& state) {
+    janela();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Left));
+}
+BENCHMARK(BM_isKeyPressed);
+
+void BM_hasFocus(benchmark::State& state) {
+    sf::RenderWindow& w = janela();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.hasFocus());
+}
+BENCHMARK(BM_hasFocus);
+
+// A whole frame as the game runs it, pacing aside: clear, play step,
+// outcome checks and display.
+void BM_quadroComDisplay(benchmark::State& state) {
+    sf::RenderWindow& w = janela();
+    Jogo jogo;
+    emPlenoJogo(jogo);
+    for (auto _ : state) {
+        jogo.p1.setVidas(3);
+        quadro(jogo, w, nenhumaTecla);
+        w.display();
+    }
+}
+BENCHMARK(BM_quadroComDisplay);
+
+} // namespace
+
+BENCHMARK_MAIN();
