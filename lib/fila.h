@@ -20,25 +20,17 @@ class Fila {
     Fila(const Fila&) = delete;
     Fila& operator=(const Fila&) = delete;
 
+    // A full queue first drops its oldest element to make room.
     void Adicionar(T n_info) {
-        if (tamanho < tam_max) {
-            Node<T>* novo = new Node<T>(n_info);
-            if (p_inicio == nullptr) {
-                p_inicio = novo;
-                p_fim = novo;
-            } else {
-                p_fim->next = novo;
-                p_fim = novo;
-            }
-            ++tamanho;
-            return;
-        }
-        Node<T>* velho = p_inicio;
-        p_inicio = velho->next;
-        delete velho;
+        if (tamanho == tam_max)
+            liberarInicio();
         Node<T>* novo = new Node<T>(n_info);
-        p_fim->next = novo;
+        if (p_inicio == nullptr)
+            p_inicio = novo;
+        else
+            p_fim->next = novo;
         p_fim = novo;
+        ++tamanho;
     }
 
     // Takes the oldest element out; false when there is none.
