@@ -36,7 +36,7 @@ esperado() {
 amostrar() {
     local formato="" p
     for p in "${pontos[@]}" 280,460; do formato="$formato%[hex:u.p{$p}] "; done
-    xwd -id "$janela" -silent 2>/dev/null | convert xwd:- -format "$formato" info: 2>/dev/null
+    timeout 20 xwd -id "$janela" -silent 2>/dev/null | timeout 20 convert xwd:- -format "$formato" info: 2>/dev/null
 }
 
 # Waits until the pixels match the pattern (space-separated regexes).
