@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <SFML/Graphics/Image.hpp>
@@ -28,6 +29,9 @@ struct Caso {
     const char* nome;
     Tipo tipo;
 };
+
+// gtest names a case by this, instead of its bytes.
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 // A picture of COR whose right half, from x = 320, is OUTRA.
 sf::Image imagem(unsigned int largura, unsigned int altura) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "apoio/apoio.h"
@@ -18,6 +19,9 @@ struct Quebra {
     std::function<void(Jogo&)> quebrar;
     const char* esperado; // part of the message
 };
+
+// gtest names a case by this, instead of its bytes.
+void PrintTo(const Quebra& c, std::ostream* os) { *os << c.nome; }
 
 // Plays from the menu until the first block has fallen to y = 200, every
 // frame checked. setPos stops a block, so a block placed by hand stays put.
