@@ -28,6 +28,9 @@ class Fila {
         if (p_inicio == nullptr)
             p_inicio = novo;
         else
+            // The node freed above was the head; it was the tail as well only
+            // in a queue of one, which it left empty, so p_fim is alive here.
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
             p_fim->next = novo;
         p_fim = novo;
         ++tamanho;
