@@ -1,0 +1,45 @@
+#ifndef QUADRILO_PALCO_LEITURA_H
+#define QUADRILO_PALCO_LEITURA_H
+
+// What a player reads off Quadrilo's window: the paddle, the falling blocks,
+// the lives, the columns. Only the picture is used, never the game's state.
+#include "palco/tela.h"
+
+#include <string>
+
+struct Raquete {
+    int esquerda = -1; // -1: no paddle on screen
+    int direita = -1;
+    std::uint32_t cor = 0;
+};
+
+struct Caixa {
+    int largura = 0; // 0: nothing there
+    int altura = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// The paddle's row is a run of one colour at least 60 pixels wide in the play
+// field (blocks are 32 wide). It is read near the paddle's top edge, above
+// the marks drawn on its middle.
+Raquete raquete(const Quadro& q);
+
+// Everything drawn in the play field above the paddle.
+Caixa blocos(const Quadro& q);
+
+// The red markers at the right edge.
+int vidas(const Quadro& q);
+
+// Dark dots on the paddle (the colour-blind marks), counted as separate
+// patches of near-black inside it; 0 without a paddle.
+int marcasDaRaquete(const Quadro& q);
+
+// Centre x of the lowest block still above the paddle, or -1.
+int alvo(const Quadro& q);
+
+bool colunasCheias(const Quadro& q);
+
+std::string hex(std::uint32_t cor);
+
+#endif

@@ -1,0 +1,302 @@
+// Drives the real game on an X server for scripts, over one connection:
+// reads one command a line on standard input and answers each with one line,
+// "ok ..." when it did what was asked, anything else when it did not.
+//
+//   janela TITULO SEGUNDOS     waits for the window; "ok ID X Y WIDTH HEIGHT"
+//   focar [outra]              the keyboard focus to the window, or to a
+//                              window of our own that ignores keys
+//   apertar TECLA...           holds keys down (X keysym names)
+//   soltar [TECLA...]          lets them go; without names, all it holds
+//   CONSULTA                   one reading of the window now:
+//       pixel X Y              colour as rrggbb
+//       raquete                "LEFT RIGHT rrggbb", or "nenhuma"
+//       blocos                 box of the play field above the paddle, "W H X Y"
+//       vidas                  red life markers, 0 to 3
+//       marcas                 dark dots on the paddle
+//       diferenca PNG FUZZ     pixels that differ from the image by more than
+//                              FUZZ (0-255) in any channel
+//       icone PNG              the window's icon: "igual", "nenhum" or "outro"
+//   espera SEGUNDOS CONSULTA = VALOR
+//                              reads until the reading is VALOR; "ok VALOR", or
+//                              "nao LAST" when the time is up
+//   historico SEGUNDOS CONSULTA = VALOR
+//                              the same, answering with every change seen on
+//                              the way: "ok FIRST ... VALOR"
+//   muda SEGUNDOS CONSULTA     reads until the reading changes; "ok NEW"
+//   salvar PNG                 the window's pixels into a file
+//   imagem PNG W H RRGGBB [X Y W H RRGGBB]...
+//                              writes a picture of filled rectangles
+#include "palco/leitura.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+using Palavras = std::vector<std::string>;
+
+Palavras separar(const std::string& linha) {
+    std::istringstream s(linha);
+    Palavras p;
+    std::string w;
+    while (s >> w)
+        p.push_back(w);
+    return p;
+}
+
+std::string juntar(Palavras::const_iterator de, Palavras::const_iterator ate) {
+    std::string s;
+    for (auto k = de; k != ate; ++k)
+        s += (s.empty() ? "" : " ") + *k;
+    return s;
+}
+
+int numero(const std::string& texto) { return std::atoi(texto.c_str()); }
+
+sf::Color cor(const std::string& rrggbb) {
+    const unsigned long v = std::strtoul(rrggbb.c_str(), nullptr, 16);
+    return sf::Color((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff);
+}
+
+class Palco {
+  public:
+    bool aberto() const { return tela.aberta(); }
+
+    std::string responder(const Palavras& p) {
+        if (p.empty())
+            return "erro: empty command";
+        const std::string& c = p[0];
+        if (c == "ping")
+            return "ok";
+        if (c == "janela" && p.size() == 3)
+            return procurarJanela(p[1], std::atof(p[2].c_str()));
+        if (c == "focar")
+            return tela.focar(p.size() > 1 ? tela.outraJanela() : janela) ? "ok" : "erro: focus not taken";
+        if (c == "apertar" || (c == "soltar" && p.size() > 1))
+            return teclas(p);
+        if (c == "soltar") {
+            tela.soltarTudo();
+            return "ok";
+        }
+        if (c == "espera" || c == "historico")
+            return esperar(p);
+        if (c == "muda" && p.size() > 2)
+            return mudar(std::atof(p[1].c_str()), Palavras(p.begin() + 2, p.end()));
+        if (c == "salvar" && p.size() == 2)
+            return salvar(p[1]);
+        if (c == "imagem")
+            return desenhar(p);
+        std::string valor;
+        return ler(p, valor) ? "ok " + valor : "erro: " + valor;
+    }
+
+  private:
+    std::string procurarJanela(const std::string& titulo, double segundos) {
+        janela = tela.esperarJanela(titulo, segundos);
+        int x = 0, y = 0, l = 0, a = 0;
+        if (janela == 0 || !tela.geometria(janela, x, y, l, a))
+            return "erro: no window titled " + titulo;
+        return "ok " + std::to_string(janela) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+               std::to_string(l) + " " + std::to_string(a);
+    }
+
+    std::string teclas(const Palavras& p) {
+        for (std::size_t k = 1; k < p.size(); ++k)
+            if (!tela.tecla(p[k], p[0] == "apertar"))
+                return "erro: no key " + p[k];
+        return "ok";
+    }
+
+    // One reading of the window as it is now; false, with the reason in
+    // `valor`, when it cannot be read.
+    bool ler(const Palavras& p, std::string& valor) {
+        const std::string& c = p[0];
+        if (c == "icone" && p.size() == 2)
+            return compararIcone(p[1], valor);
+        const Quadro q = tela.capturar(janela);
+        if (q.vazio()) {
+            valor = "window not readable";
+            return false;
+        }
+        if (c == "pixel" && p.size() == 3)
+            valor = hex(q.pixel(numero(p[1]), numero(p[2])));
+        else if (c == "raquete") {
+            const Raquete r = raquete(q);
+            valor = r.esquerda < 0 ? "nenhuma"
+                                   : std::to_string(r.esquerda) + " " + std::to_string(r.direita) + " " + hex(r.cor);
+        } else if (c == "blocos") {
+            const Caixa b = blocos(q);
+            valor = std::to_string(b.largura) + " " + std::to_string(b.altura) + " " + std::to_string(b.x) + " " +
+                    std::to_string(b.y);
+        } else if (c == "vidas")
+            valor = std::to_string(vidas(q));
+        else if (c == "marcas")
+            valor = std::to_string(marcasDaRaquete(q));
+        else if (c == "diferenca" && p.size() == 3)
+            return diferenca(q, p[1], numero(p[2]), valor);
+        else {
+            valor = "unknown command: " + juntar(p.begin(), p.end());
+            return false;
+        }
+        return true;
+    }
+
+    // espera|historico SEGUNDOS CONSULTA... = VALOR
+    std::string esperar(const Palavras& p) {
+        auto igual = std::find(p.begin(), p.end(), "=");
+        if (p.size() < 5 || igual == p.end() || igual - p.begin() < 3)
+            return "erro: usage: " + p[0] + " SECONDS QUERY... = VALUE";
+        const Palavras consulta(p.begin() + 2, igual);
+        const std::string alvo = juntar(igual + 1, p.end());
+        const Relogio::time_point limite = prazo(std::atof(p[1].c_str()));
+        std::string vistos, ultimo;
+        while (true) {
+            std::string valor;
+            if (!ler(consulta, valor) && valor.rfind("unknown", 0) == 0)
+                return "erro: " + valor;
+            if (valor != ultimo)
+                vistos += (vistos.empty() ? "" : " ") + valor;
+            ultimo = valor;
+            if (valor == alvo)
+                return "ok " + (p[0] == "historico" ? vistos : valor);
+            if (Relogio::now() >= limite)
+                return "nao " + (p[0] == "historico" ? vistos : valor);
+            pausa();
+        }
+    }
+
+    std::string mudar(double segundos, const Palavras& consulta) {
+        const Relogio::time_point limite = prazo(segundos);
+        std::string primeiro;
+        if (!ler(consulta, primeiro))
+            return "erro: " + primeiro;
+        while (Relogio::now() < limite) {
+            pausa();
+            std::string valor;
+            if (ler(consulta, valor) && valor != primeiro)
+                return "ok " + valor;
+        }
+        return "nao " + primeiro;
+    }
+
+    bool diferenca(const Quadro& q, const std::string& arquivo, int fuzz, std::string& valor) {
+        const sf::Image* imagem = carregar(arquivo);
+        if (imagem == nullptr) {
+            valor = "cannot read " + arquivo;
+            return false;
+        }
+        long n = 0;
+        for (unsigned y = 0; y < imagem->getSize().y; ++y)
+            for (unsigned x = 0; x < imagem->getSize().x; ++x) {
+                const sf::Color e = imagem->getPixel(x, y);
+                const std::uint32_t v = q.pixel(static_cast<int>(x), static_cast<int>(y));
+                const int dr = std::abs(static_cast<int>((v >> 16) & 0xff) - e.r);
+                const int dg = std::abs(static_cast<int>((v >> 8) & 0xff) - e.g);
+                const int db = std::abs(static_cast<int>(v & 0xff) - e.b);
+                n += std::max({dr, dg, db}) > fuzz ? 1 : 0;
+            }
+        valor = std::to_string(n);
+        return true;
+    }
+
+    bool compararIcone(const std::string& arquivo, std::string& valor) {
+        const sf::Image* imagem = carregar(arquivo);
+        if (imagem == nullptr) {
+            valor = "cannot read " + arquivo;
+            return false;
+        }
+        const std::vector<unsigned long> icone = tela.icone(janela);
+        if (icone.empty()) {
+            valor = "nenhum";
+            return true;
+        }
+        std::vector<unsigned long> esperado{imagem->getSize().x, imagem->getSize().y};
+        for (unsigned y = 0; y < imagem->getSize().y; ++y)
+            for (unsigned x = 0; x < imagem->getSize().x; ++x) {
+                const sf::Color c = imagem->getPixel(x, y);
+                esperado.push_back(static_cast<unsigned long>(c.a) << 24 | static_cast<unsigned long>(c.r) << 16 |
+                                   static_cast<unsigned long>(c.g) << 8 | c.b);
+            }
+        valor = icone == esperado ? "igual" : "outro";
+        return true;
+    }
+
+    std::string salvar(const std::string& arquivo) {
+        const Quadro q = tela.capturar(janela);
+        if (q.vazio())
+            return "erro: window not readable";
+        sf::Image imagem;
+        imagem.create(static_cast<unsigned>(q.largura), static_cast<unsigned>(q.altura));
+        for (int y = 0; y < q.altura; ++y)
+            for (int x = 0; x < q.largura; ++x) {
+                const std::uint32_t v = q.pixel(x, y);
+                imagem.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                                sf::Color((v >> 16) & 0xff, (v >> 8) & 0xff, v & 0xff));
+            }
+        return imagem.saveToFile(arquivo) ? "ok" : "erro: cannot write " + arquivo;
+    }
+
+    // imagem PNG W H RRGGBB [X Y W H RRGGBB]...
+    static std::string desenhar(const Palavras& p) {
+        if (p.size() < 5 || (p.size() - 5) % 5 != 0)
+            return "erro: usage: imagem PNG W H RRGGBB [X Y W H RRGGBB]...";
+        sf::Image imagem;
+        const unsigned largura = static_cast<unsigned>(numero(p[2])), altura = static_cast<unsigned>(numero(p[3]));
+        imagem.create(largura, altura, cor(p[4]));
+        for (std::size_t k = 5; k < p.size(); k += 5) {
+            const int x0 = numero(p[k]), y0 = numero(p[k + 1]);
+            for (int y = y0; y < y0 + numero(p[k + 3]); ++y)
+                for (int x = x0; x < x0 + numero(p[k + 2]); ++x)
+                    if (x >= 0 && y >= 0 && static_cast<unsigned>(x) < largura && static_cast<unsigned>(y) < altura)
+                        imagem.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), cor(p[k + 4]));
+        }
+        return imagem.saveToFile(p[1]) ? "ok" : "erro: cannot write " + p[1];
+    }
+
+    const sf::Image* carregar(const std::string& arquivo) {
+        auto achada = imagens.find(arquivo);
+        if (achada == imagens.end()) {
+            sf::Image imagem;
+            if (!imagem.loadFromFile(arquivo))
+                return nullptr;
+            achada = imagens.emplace(arquivo, imagem).first;
+        }
+        return &achada->second;
+    }
+
+    static Relogio::time_point prazo(double segundos) {
+        return Relogio::now() +
+               std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double>(segundos));
+    }
+    // Reads come every few milliseconds: many per frame of the game, and
+    // light for the server thanks to the shared memory.
+    static void pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(4)); }
+
+    Tela tela;
+    Window janela = 0;
+    std::map<std::string, sf::Image> imagens;
+};
+
+} // namespace
+
+int main() {
+    Palco palco;
+    std::string linha;
+    // Pictures need no X server; everything else does.
+    while (std::getline(std::cin, linha)) {
+        const Palavras p = separar(linha);
+        const bool semTela = !p.empty() && p[0] == "imagem";
+        std::cout << (palco.aberto() || semTela ? palco.responder(p) : "erro: cannot open the display") << std::endl;
+    }
+    return 0;
+}

@@ -1,0 +1,185 @@
+# The one harness for playing the real game on a private X server, sourced by
+# the end-to-end tests and the scripts:
+#
+#   palco_servidor          a private Xvfb on a free display; DISPLAY is set
+#                           once it answers; everything started here ends
+#                           when the shell exits
+#   palco_abrir             the driver (palco.cpp) on that display, one
+#                           connection for every key and every reading
+#   palco COMMAND...        one command to the driver (see palco.cpp); the
+#                           answer, less its "ok", is in RESPOSTA
+#   palco_jogo DIR CMD...   starts the game in DIR (which holds lib/*.png) and
+#                           waits for its window; JOGO is its pid, JX JY where
+#                           the window is, its standard error goes to
+#                           $PALCO_TMP/jogo.err
+#   palco_vivo              the game still runs
+#   palco_sair              holds Escape until the game ends; SAIDA is its exit
+#                           status (see palco_status)
+#   palco_encerrar          ends the game, the driver and the server
+#
+# The driver is $PALCO when set (the test build passes its own), or is built
+# into build/palco.
+
+PALCO_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+PALCO_TMP=$(mktemp -d)
+PALCO_XVFB=""
+JOGO=""
+
+palco_encerrar() {
+    palco_fechar_jogo
+    if [ -n "${PALCO_PROC_PID:-}" ]; then
+        palco soltar >/dev/null 2>&1
+        kill "$PALCO_PROC_PID" 2>/dev/null
+        wait "$PALCO_PROC_PID" 2>/dev/null
+    fi
+    # A server that is going away still holds its display; waiting for it
+    # keeps the next server from being handed the same number too soon.
+    if [ -n "$PALCO_XVFB" ]; then
+        kill "$PALCO_XVFB" 2>/dev/null
+        wait "$PALCO_XVFB" 2>/dev/null
+        PALCO_XVFB=""
+    fi
+    rm -rf "$PALCO_TMP"
+}
+trap palco_encerrar EXIT
+
+palco_servidor() {
+    # -displayfd: the server picks a free display itself and writes its
+    # number once it listens. -noreset: a server resets whenever its last
+    # client leaves, and turns away a client connecting just then.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
+    PALCO_XVFB=$!
+    local _
+    for _ in $(seq 400); do
+        [ -s "$PALCO_TMP/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$PALCO_TMP/display" ] || { echo "Xvfb did not start: $(cat "$PALCO_TMP/xvfb.err")" >&2; return 1; }
+    export DISPLAY=":$(tr -dc 0-9 <"$PALCO_TMP/display")"
+    # Listening is not answering yet: ask until it does.
+    for _ in $(seq 400); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "Xvfb on $DISPLAY does not answer" >&2
+    return 1
+}
+
+palco_binario() {
+    if [ -n "${PALCO:-}" ]; then
+        echo "$PALCO"
+        return
+    fi
+    local b=$PALCO_RAIZ/build/palco
+    # Several scripts may ask at once; one builds, the others wait.
+    (
+        flock 9
+        { [ -f "$b/CMakeCache.txt" ] ||
+            cmake -S "$PALCO_RAIZ" -B "$b" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_TESTS=OFF -DQUADRILO_PALCO=ON; } &&
+            cmake --build "$b" --target quadrilo_palco -j"$(nproc)"
+    ) 9>"$PALCO_RAIZ/build/.palco.lock" >&2 || return 1
+    echo "$b/palco/quadrilo_palco"
+}
+
+palco_abrir() {
+    local binario
+    mkdir -p "$PALCO_RAIZ/build"
+    binario=$(palco_binario) || { echo "could not build the harness" >&2; return 1; }
+    coproc PALCO_PROC { exec "$binario"; }
+    # Copies of the coprocess's pipes, which subshells keep (bash closes the
+    # originals in them).
+    exec {PALCO_ENTRADA}>&"${PALCO_PROC[1]}" {PALCO_SAIDA}<&"${PALCO_PROC[0]}"
+    palco ping
+}
+
+palco() {
+    local limite=30
+    case $1 in
+    espera | historico | muda) limite=$((${2%.*} + 30)) ;;
+    janela) limite=$((${3%.*} + 30)) ;;
+    esac
+    printf '%s\n' "$*" >&"$PALCO_ENTRADA" || return 2
+    local linha
+    IFS= read -r -t "$limite" linha <&"$PALCO_SAIDA" || { RESPOSTA="no answer to: $*"; return 2; }
+    RESPOSTA=${linha#ok }
+    RESPOSTA=${RESPOSTA#ok}
+    [ "${linha%% *}" = ok ]
+}
+
+palco_jogo() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@") 2>"$PALCO_TMP/jogo.err" &
+    JOGO=$!
+    palco janela Quadrilo 60 || return 1
+    local _id
+    read -r _id JX JY JL JA <<<"$RESPOSTA"
+}
+
+# Running, and not a zombie waiting to be reaped.
+palco_vivo() {
+    local estado
+    [ -n "$JOGO" ] && read -r _ _ estado _ 2>/dev/null <"/proc/$JOGO/stat" && [ "$estado" != Z ]
+}
+
+palco_fechar_jogo() {
+    [ -n "$JOGO" ] || return 0
+    kill "$JOGO" 2>/dev/null
+    wait "$JOGO" 2>/dev/null
+    JOGO=""
+}
+
+# palco_sair [SECONDS]: Escape, with the game focused, until it ends.
+palco_sair() {
+    # Where each library sits, for reading a leak report after the exit.
+    cp "/proc/$JOGO/maps" "$PALCO_TMP/maps" 2>/dev/null
+    palco focar && palco apertar Escape || return 1
+    local limite=$((SECONDS + ${1:-30}))
+    while palco_vivo && [ $SECONDS -lt $limite ]; do sleep 0.02; done
+    palco soltar Escape
+    palco_vivo && return 1
+    SAIDA=0
+    wait "$JOGO" || SAIDA=$?
+    JOGO=""
+    palco_status
+}
+
+# Under the sanitizers a leak makes the game exit with PALCO_SAIDA_LSAN after
+# its report. Mesa's software GL driver leaves a few allocations behind and
+# is unloaded when the window closes, so its frames show as "<unknown
+# module>" and no suppression can name them. Such a report counts as status 0
+# only when nothing else went wrong and every frame of every leak above the
+# allocator lies in a driver mapped from a dri/ directory while the game ran.
+# The game and SFML stay loaded to the end, so a leak of theirs always shows
+# named frames and fails.
+PALCO_SAIDA_LSAN=23
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}exitcode=$PALCO_SAIDA_LSAN"
+palco_status() {
+    [ "$SAIDA" -eq "$PALCO_SAIDA_LSAN" ] && palco_so_vaza_o_driver && SAIDA=0
+    return 0
+}
+palco_so_vaza_o_driver() {
+    local err=$PALCO_TMP/jogo.err n=0 num endereco resto caminho
+    grep -q 'ERROR: LeakSanitizer' "$err" || return 1
+    grep -qE 'ERROR: AddressSanitizer|runtime error' "$err" && return 1
+    while read -r num endereco resto; do
+        [ "$num" = "#0" ] && continue
+        [ "$resto" = "(<unknown module>)" ] || return 1
+        caminho=$(palco_modulo_de "$endereco")
+        case $caminho in */dri/*) ;; *) return 1 ;; esac
+        n=$((n + 1))
+    done < <(awk '/^(Direct|Indirect) leak of/ { dentro = 1; next }
+                  dentro && $1 ~ /^#[0-9]+$/ { print; next }
+                  { dentro = 0 }' "$err")
+    [ $n -gt 0 ]
+}
+# palco_modulo_de ADDRESS: the file mapped there while the game ran.
+palco_modulo_de() {
+    local a=$(($1)) faixa caminho
+    while read -r faixa _ _ _ _ caminho; do
+        if [ "$a" -ge $((16#${faixa%-*})) ] && [ "$a" -lt $((16#${faixa#*-})) ]; then
+            echo "$caminho"
+            return
+        fi
+    done <"$PALCO_TMP/maps"
+}

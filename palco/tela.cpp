@@ -1,0 +1,267 @@
+#include "palco/tela.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// A window that goes away between two requests is a normal event here: the
+// request fails and is tried again, where Xlib's default handler would end
+// the program.
+int ignorarErro(Display*, XErrorEvent*) { return 0; }
+
+using Relogio = std::chrono::steady_clock;
+
+Relogio::time_point daquiA(double segundos) {
+    return Relogio::now() + std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double>(segundos));
+}
+
+void cochilar() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+
+bool temTitulo(Display* d, Window w, const std::string& titulo) {
+    char* nome = nullptr;
+    if (XFetchName(d, w, &nome) == 0 || nome == nullptr)
+        return false;
+    const bool igual = titulo == nome;
+    XFree(nome);
+    return igual;
+}
+
+bool visivel(Display* d, Window w) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
+}
+
+// Depth first, so a title on a toolkit's inner window is found too.
+Window procurar(Display* d, Window w, const std::string& titulo) {
+    if (temTitulo(d, w, titulo) && visivel(d, w))
+        return w;
+    Window raiz = 0, pai = 0, *filhos = nullptr;
+    unsigned int n = 0;
+    Window achada = 0;
+    if (XQueryTree(d, w, &raiz, &pai, &filhos, &n) != 0) {
+        for (unsigned int k = 0; k < n && achada == 0; ++k)
+            achada = procurar(d, filhos[k], titulo);
+        if (filhos != nullptr)
+            XFree(filhos);
+    }
+    return achada;
+}
+
+// Whether `w` is `dentro` or lies inside it.
+bool contem(Display* d, Window dentro, Window w) {
+    while (w != 0 && w != PointerRoot) {
+        if (w == dentro)
+            return true;
+        Window raiz = 0, pai = 0, *filhos = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(d, w, &raiz, &pai, &filhos, &n) == 0)
+            return false;
+        if (filhos != nullptr)
+            XFree(filhos);
+        if (pai == raiz)
+            return false;
+        w = pai;
+    }
+    return false;
+}
+
+int deslocamento(unsigned long mascara) {
+    int n = 0;
+    while (mascara != 0 && (mascara & 1UL) == 0) {
+        mascara >>= 1;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+Tela::Tela() {
+    XSetErrorHandler(ignorarErro);
+    d = XOpenDisplay(nullptr);
+}
+
+Tela::~Tela() {
+    if (d == nullptr)
+        return;
+    soltarTudo();
+    if (imagemShm != nullptr) {
+        XShmDetach(d, &shm);
+        XDestroyImage(imagemShm);
+        shmdt(shm.shmaddr);
+    }
+    if (outra != 0)
+        XDestroyWindow(d, outra);
+    XCloseDisplay(d);
+}
+
+Window Tela::esperarJanela(const std::string& titulo, double segundos) {
+    const Relogio::time_point limite = daquiA(segundos);
+    do {
+        const Window w = procurar(d, DefaultRootWindow(d), titulo);
+        if (w != 0)
+            return w;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (Relogio::now() < limite);
+    return 0;
+}
+
+bool Tela::geometria(Window w, int& x, int& y, int& largura, int& altura) {
+    XWindowAttributes a;
+    Window filho = 0;
+    if (XGetWindowAttributes(d, w, &a) == 0 ||
+        XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &filho) == 0)
+        return false;
+    largura = a.width;
+    altura = a.height;
+    return true;
+}
+
+bool Tela::focar(Window w) {
+    const Relogio::time_point limite = daquiA(5);
+    do {
+        XSetInputFocus(d, w, RevertToParent, CurrentTime);
+        XSync(d, False);
+        Window foco = 0;
+        int volta = 0;
+        XGetInputFocus(d, &foco, &volta);
+        if (contem(d, w, foco))
+            return true;
+        cochilar();
+    } while (Relogio::now() < limite);
+    return false;
+}
+
+Window Tela::outraJanela() {
+    if (outra != 0)
+        return outra;
+    outra = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 100, 100, 0, 0, 0xffffff);
+    XStoreName(d, outra, "outra");
+    XSelectInput(d, outra, StructureNotifyMask);
+    XMapWindow(d, outra);
+    XEvent e;
+    do
+        XWindowEvent(d, outra, StructureNotifyMask, &e);
+    while (e.type != MapNotify);
+    return outra;
+}
+
+bool Tela::tecla(const std::string& nome, bool baixo) {
+    const KeySym simbolo = XStringToKeysym(nome.c_str());
+    const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(d, simbolo);
+    if (codigo == 0)
+        return false;
+    XTestFakeKeyEvent(d, codigo, baixo ? True : False, CurrentTime);
+    XSync(d, False);
+    if (baixo)
+        seguradas.insert(codigo);
+    else
+        seguradas.erase(codigo);
+    return true;
+}
+
+void Tela::soltarTudo() {
+    for (unsigned int codigo : seguradas)
+        XTestFakeKeyEvent(d, codigo, False, CurrentTime);
+    seguradas.clear();
+    XSync(d, False);
+}
+
+Quadro Tela::capturar(Window w) {
+    Quadro q;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(d, w, &a) == 0 || a.map_state != IsViewable)
+        return q;
+    if (capturarShm(w, a.width, a.height, q))
+        return q;
+    XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned int>(a.width), static_cast<unsigned int>(a.height),
+                            AllPlanes, ZPixmap);
+    if (img == nullptr)
+        return q;
+    converter(img, q);
+    XDestroyImage(img);
+    return q;
+}
+
+// Through shared memory the server copies the pixels once, instead of
+// sending them down the socket.
+bool Tela::capturarShm(Window w, int largura, int altura, Quadro& q) {
+    if (XShmQueryExtension(d) == 0)
+        return false;
+    if (imagemShm != nullptr && (janelaShm != w || imagemShm->width != largura || imagemShm->height != altura)) {
+        XShmDetach(d, &shm);
+        XDestroyImage(imagemShm);
+        shmdt(shm.shmaddr);
+        imagemShm = nullptr;
+    }
+    if (imagemShm == nullptr) {
+        XWindowAttributes a;
+        XGetWindowAttributes(d, w, &a);
+        imagemShm = XShmCreateImage(d, a.visual, static_cast<unsigned int>(a.depth), ZPixmap, nullptr, &shm,
+                                    static_cast<unsigned int>(largura), static_cast<unsigned int>(altura));
+        if (imagemShm == nullptr)
+            return false;
+        shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(imagemShm->bytes_per_line) * altura,
+                           IPC_CREAT | 0600);
+        shm.shmaddr = imagemShm->data = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
+        shm.readOnly = False;
+        XShmAttach(d, &shm);
+        XSync(d, False);
+        // Gone once both sides let go of it.
+        shmctl(shm.shmid, IPC_RMID, nullptr);
+        janelaShm = w;
+    }
+    if (XShmGetImage(d, w, imagemShm, 0, 0, AllPlanes) == 0)
+        return false;
+    converter(imagemShm, q);
+    return true;
+}
+
+void Tela::converter(XImage* img, Quadro& q) const {
+    q.largura = img->width;
+    q.altura = img->height;
+    q.pixels.resize(static_cast<std::size_t>(q.largura) * static_cast<std::size_t>(q.altura));
+    const int r = deslocamento(img->red_mask), g = deslocamento(img->green_mask), b = deslocamento(img->blue_mask);
+    std::size_t k = 0;
+    for (int y = 0; y < q.altura; ++y)
+        for (int x = 0; x < q.largura; ++x) {
+            unsigned long p = 0;
+            if (img->bits_per_pixel == 32 && img->byte_order == LSBFirst) {
+                std::uint32_t bruto = 0;
+                std::memcpy(&bruto, img->data + static_cast<std::ptrdiff_t>(y) * img->bytes_per_line + 4L * x, 4);
+                p = bruto;
+            } else {
+                p = XGetPixel(img, x, y);
+            }
+            q.pixels[k++] = static_cast<std::uint32_t>((((p & img->red_mask) >> r) & 0xff) << 16 |
+                                                       (((p & img->green_mask) >> g) & 0xff) << 8 |
+                                                       (((p & img->blue_mask) >> b) & 0xff));
+        }
+}
+
+std::vector<unsigned long> Tela::icone(Window w) {
+    const Atom nome = XInternAtom(d, "_NET_WM_ICON", False);
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* dados = nullptr;
+    std::vector<unsigned long> valores;
+    if (XGetWindowProperty(d, w, nome, 0, 1 << 24, False, XA_CARDINAL, &tipo, &formato, &n, &resto, &dados) ==
+            Success &&
+        dados != nullptr && formato == 32) {
+        // Xlib hands 32-bit properties over as longs.
+        const auto* longos = reinterpret_cast<const unsigned long*>(dados);
+        valores.assign(longos, longos + n);
+    }
+    if (dados != nullptr)
+        XFree(dados);
+    return valores;
+}
