@@ -8,8 +8,10 @@
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
 
+#ifdef QUADRILO_TELA_X11
 // Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
 #include <X11/Xlib.h>
+#endif
 
 namespace {
 
@@ -29,9 +31,11 @@ void colocarIcone(sf::RenderWindow& window) {
         window.setIcon(icone.getSize().x, icone.getSize().y, icone.getPixelsPtr());
 }
 
+#ifdef QUADRILO_TELA_X11
 // Without an X server SFML prints its own complaint and aborts with a core
 // dump, and loading the images already needs one: open the display first and
-// say plainly why the game cannot start.
+// say plainly why the game cannot start. Only where SFML draws through X
+// (Linux and the BSDs); elsewhere the system always has a screen to offer.
 Display* abrirTela() {
     const char* nome = std::getenv("DISPLAY");
     if (nome == nullptr || *nome == '\0') {
@@ -46,20 +50,25 @@ Display* abrirTela() {
                      nome);
     return tela;
 }
+#endif
 
 } // namespace
 
 int main() {
+#ifdef QUADRILO_TELA_X11
     // Kept open until SFML has a connection of its own: an X server whose
     // only client leaves may reset, and refuse SFML while it does.
     Display* tela = abrirTela();
     if (tela == nullptr)
         return 1;
+#endif
     Jogo jogo;
     carregarImagens(jogo);
     sf::RenderWindow window;
     criarJanela(window);
+#ifdef QUADRILO_TELA_X11
     XCloseDisplay(tela);
+#endif
     colocarIcone(window);
     Ritmo ritmo(60);
     prepararJogo(jogo, static_cast<unsigned int>(std::time(nullptr)));

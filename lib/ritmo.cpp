@@ -1,12 +1,60 @@
 #include "lib/ritmo.h"
 
+#include <memory>
 #include <thread>
 #include <utility>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+// Windows wakes sleeping threads on the ticks of its system timer, every
+// 15.6 ms unless some program asks for finer ones. A sleep to a deadline
+// 16.7 ms away would then end on the second tick, at 31 ms, and the game
+// would run at 30 frames a second. While this object lives the timer ticks
+// every millisecond (the request is counted, so it must be given back once).
+class TemporizadorFino {
+  public:
+    TemporizadorFino() : ativo(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+    ~TemporizadorFino() {
+        if (ativo)
+            timeEndPeriod(1);
+    }
+    TemporizadorFino(const TemporizadorFino&) = delete;
+    TemporizadorFino& operator=(const TemporizadorFino&) = delete;
+
+  private:
+    bool ativo;
+};
+#endif
+
+// The real sleep. On Windows it holds the fine timer for as long as the
+// pacer, or any copy of it, can sleep.
+Ritmo::DormirAte dormirDeVerdade() {
+#ifdef _WIN32
+    auto fino = std::make_shared<const TemporizadorFino>();
+    return [fino](Ritmo::Relogio::time_point prazo) { std::this_thread::sleep_until(prazo); };
+#else
+    return [](Ritmo::Relogio::time_point prazo) { std::this_thread::sleep_until(prazo); };
+#endif
+}
+
+} // namespace
+
 Ritmo::Ritmo(int quadrosPorSegundo)
     : Ritmo(
-          quadrosPorSegundo, [] { return Relogio::now(); },
-          [](Relogio::time_point prazo) { std::this_thread::sleep_until(prazo); }) {}
+          quadrosPorSegundo, [] { return Relogio::now(); }, dormirDeVerdade()) {}
 
 Ritmo::Ritmo(int quadrosPorSegundo, Agora agora, DormirAte dormirAte)
     : quadrosPorSegundo(quadrosPorSegundo), agora(std::move(agora)), dormirAte(std::move(dormirAte)),

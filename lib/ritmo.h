@@ -6,7 +6,9 @@
 
 // Paces the frame loop at absolute deadlines one frame apart, so the mean
 // rate is exact and does not drift. After a stall of more than a few frames
-// the schedule starts again from now instead of rushing to catch up.
+// the schedule starts again from now instead of rushing to catch up. On
+// Windows the real sleep keeps the system timer at 1 ms for as long as the
+// pacer lives, or the sleeps would end on 15.6 ms ticks.
 class Ritmo {
   public:
     using Relogio = std::chrono::steady_clock;
