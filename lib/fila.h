@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "marca.h"
 #include "node.h"
 
 // A column of caught blocks: a first-in-first-out queue of ten that, once
@@ -88,6 +89,12 @@ class Fila {
             atual->info.update();
             atual->info.Desenhar(janela);
         }
+    }
+
+    // The marks of the stacked elements, where the last Desenhar put them.
+    void DesenharMarcas(sf::RenderWindow& janela) const {
+        for (const Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next)
+            DesenharMarca(atual->info, janela);
     }
 
   private:

@@ -23,10 +23,23 @@ void prepararJogo(Jogo& jogo, unsigned int semente) {
         vida.setTipo(4);
 }
 
+namespace {
+
+// On the frame C goes down, not while it stays down.
+void lerTeclaDasMarcas(Jogo& jogo, const Teclado& teclaPressionada) {
+    const bool segurado = teclaPressionada(sf::Keyboard::C);
+    if (segurado && !jogo.c_segurado)
+        jogo.marcas = !jogo.marcas;
+    jogo.c_segurado = segurado;
+}
+
+} // namespace
+
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
     window.clear(sf::Color::Black);
     if (teclaPressionada(sf::Keyboard::Escape))
         return false;
+    lerTeclaDasMarcas(jogo, teclaPressionada);
     if (jogo.gameState == MENU) {
         DesenharTela(jogo.menu, jogo.game_menu, window);
         if (teclaPressionada(sf::Keyboard::Return))
@@ -55,6 +68,12 @@ void gerarBloco(Jogo& jogo) {
     jogo.ativos = std::max(jogo.ativos, jogo.i);
 }
 
+void desenharColuna(const Jogo& jogo, Fila<Bloco>& fila, sf::RenderWindow& window) {
+    fila.Desenhar(window);
+    if (jogo.marcas)
+        fila.DesenharMarcas(window);
+}
+
 } // namespace
 
 void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
@@ -75,14 +94,18 @@ void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPress
         if (jogo.p1.getTipo() == 3)
             colocaNaFila(jogo.p1, bloco, jogo.fila_3);
         bloco.Desenhar(window);
+        if (jogo.marcas)
+            DesenharMarca(bloco, window);
     }
 
     jogo.p1.updateMov(teclaPressionada);
     DesenharVidas(jogo.p1, jogo.Vidas, window);
-    jogo.fila_1.Desenhar(window);
-    jogo.fila_2.Desenhar(window);
-    jogo.fila_3.Desenhar(window);
+    desenharColuna(jogo, jogo.fila_1, window);
+    desenharColuna(jogo, jogo.fila_2, window);
+    desenharColuna(jogo, jogo.fila_3, window);
     jogo.p1.Desenhar(window);
+    if (jogo.marcas)
+        DesenharMarca(jogo.p1, window);
 }
 
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {

@@ -33,6 +33,8 @@ struct Jogo {
     sf::Sprite win;
     sf::Sprite menu;
     int gameState = MENU;
+    bool marcas = false;     // dots on the blocks and the paddle, switched by C
+    bool c_segurado = false; // C as read in the last frame: a press switches once, however long it is held
 };
 
 // The three screens, opened relative to the working directory. An image that
@@ -45,11 +47,12 @@ void criarJanela(sf::RenderWindow& window);
 // Seeds the spawner and stands the life markers up.
 void prepararJogo(Jogo& jogo, unsigned int semente);
 
-// One frame, everything but display(): clear, Escape, menu, play step and the
-// outcome checks. False when Escape ends the game.
+// One frame, everything but display(): clear, Escape, the marks' switch, menu,
+// play step and the outcome checks. False when Escape ends the game.
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
-// The rules of one frame of play: spawn, fall, miss, catch, steer, draw.
+// The rules of one frame of play: spawn, fall, miss, catch, steer, draw (with
+// the marks when they are on).
 void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
 // Lost when no life is left, won when all three columns are complete; the won
