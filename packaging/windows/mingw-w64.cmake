@@ -14,7 +14,9 @@ set(CMAKE_RANLIB ${QUADRILO_MINGW}-gcc-ranlib-posix CACHE FILEPATH "")
 # Libraries and headers come from the cross sysroot and the prefixes given in
 # CMAKE_PREFIX_PATH (where the Windows builds of FreeType and SFML go), never
 # from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${QUADRILO_MINGW})
+# (CMake re-roots every prefix under the roots, except a prefix that is a
+# root itself.)
+set(CMAKE_FIND_ROOT_PATH /usr/${QUADRILO_MINGW} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
