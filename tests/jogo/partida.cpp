@@ -101,7 +101,9 @@ bool Partida::quadro() {
     aMostrar = false;
     pilotar();
     const Foto antes = foto();
-    if (!::quadro(jogo(), janela, teclas.leitor()))
+    const Teclado segurada = teclas.leitor();
+    const Teclado leitor = [this, &segurada](sf::Keyboard::Key t) { return foco && segurada(t); };
+    if (!::quadro(jogo(), janela, leitor))
         return false;
     aMostrar = true;
     anotar(antes, foto());

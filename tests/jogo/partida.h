@@ -93,6 +93,9 @@ class Partida {
 
     Jogo& jogo() { return *estado; }
     Teclas teclas;
+    // Whether the window has the keyboard focus. Without it main's reader
+    // answers false for every key, held or not, and so does the game's here.
+    bool foco = true;
 
     // Which column (1 to 3) the autopilot sends a block of each kind to; and
     // how it treats each block. Without a plan the paddle is left to the keys.
