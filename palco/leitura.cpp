@@ -114,3 +114,11 @@ int alvo(const Quadro& q) {
 }
 
 bool colunasCheias(const Quadro& q) { return aceso(q, 392, 60) && aceso(q, 432, 60) && aceso(q, 472, 60); }
+
+int nasColunas(const Quadro& q) {
+    int n = 0;
+    for (int x : {392, 432, 472})
+        for (int y = 438; y >= 60 && aceso(q, x, y); y -= 42)
+            ++n;
+    return n;
+}

@@ -40,6 +40,9 @@ int alvo(const Quadro& q);
 
 bool colunasCheias(const Quadro& q);
 
+// Blocks standing in the three columns, 0 to 30.
+int nasColunas(const Quadro& q);
+
 std::string hex(std::uint32_t cor);
 
 #endif

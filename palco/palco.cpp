@@ -9,16 +9,19 @@
 //   soltar [TECLA...]          lets them go; without names, all it holds
 //   CONSULTA                   one reading of the window now:
 //       pixel X Y              colour as rrggbb
+//       pixels X,Y...          the colours of several pixels of one frame
 //       raquete                "LEFT RIGHT rrggbb", or "nenhuma"
 //       blocos                 box of the play field above the paddle, "W H X Y"
 //       vidas                  red life markers, 0 to 3
 //       marcas                 dark dots on the paddle
+//       colunas                blocks standing in the columns
 //       diferenca PNG FUZZ     pixels that differ from the image by more than
 //                              FUZZ (0-255) in any channel
 //       icone PNG              the window's icon: "igual", "nenhum" or "outro"
 //   espera SEGUNDOS CONSULTA = VALOR
-//                              reads until the reading is VALOR; "ok VALOR", or
-//                              "nao LAST" when the time is up
+//                              reads until the reading is VALOR, where a word
+//                              * stands for any; "ok READING", or "nao LAST"
+//                              when the time is up
 //   historico SEGUNDOS CONSULTA = VALOR
 //                              the same, answering with every change seen on
 //                              the way: "ok FIRST ... VALOR"
@@ -62,6 +65,17 @@ std::string juntar(Palavras::const_iterator de, Palavras::const_iterator ate) {
 }
 
 int numero(const std::string& texto) { return std::atoi(texto.c_str()); }
+
+// Word by word, where a * in the pattern stands for any word.
+bool combina(const std::string& valor, const std::string& padrao) {
+    const Palavras v = separar(valor), p = separar(padrao);
+    if (v.size() != p.size())
+        return false;
+    for (std::size_t k = 0; k < v.size(); ++k)
+        if (p[k] != "*" && p[k] != v[k])
+            return false;
+    return true;
+}
 
 sf::Color cor(const std::string& rrggbb) {
     const unsigned long v = std::strtoul(rrggbb.c_str(), nullptr, 16);
@@ -130,6 +144,13 @@ class Palco {
         }
         if (c == "pixel" && p.size() == 3)
             valor = hex(q.pixel(numero(p[1]), numero(p[2])));
+        else if (c == "pixels" && p.size() > 1) {
+            for (std::size_t k = 1; k < p.size(); ++k) {
+                const std::size_t virgula = p[k].find(',');
+                valor += (k > 1 ? " " : "") +
+                         hex(q.pixel(numero(p[k]), numero(virgula == std::string::npos ? "" : p[k].substr(virgula + 1))));
+            }
+        }
         else if (c == "raquete") {
             const Raquete r = raquete(q);
             valor = r.esquerda < 0 ? "nenhuma"
@@ -142,6 +163,8 @@ class Palco {
             valor = std::to_string(vidas(q));
         else if (c == "marcas")
             valor = std::to_string(marcasDaRaquete(q));
+        else if (c == "colunas")
+            valor = std::to_string(nasColunas(q));
         else if (c == "diferenca" && p.size() == 3)
             return diferenca(q, p[1], numero(p[2]), valor);
         else {
@@ -167,7 +190,7 @@ class Palco {
             if (valor != ultimo)
                 vistos += (vistos.empty() ? "" : " ") + valor;
             ultimo = valor;
-            if (valor == alvo)
+            if (combina(valor, alvo))
                 return "ok " + (p[0] == "historico" ? vistos : valor);
             if (Relogio::now() >= limite)
                 return "nao " + (p[0] == "historico" ? vistos : valor);
@@ -280,7 +303,7 @@ class Palco {
     }
     // Reads come every few milliseconds: many per frame of the game, and
     // light for the server thanks to the shared memory.
-    static void pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(4)); }
+    static void pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(6)); }
 
     Tela tela;
     Window janela = 0;

@@ -3,7 +3,9 @@
 #
 #   palco_servidor          a private Xvfb on a free display; DISPLAY is set
 #                           once it answers; everything started here ends
-#                           when the shell exits
+#                           when the shell exits; PALCO_TMP is a scratch
+#                           directory that goes with it; PALCO_TELA is the
+#                           screen's size (1280x1024)
 #   palco_abrir             the driver (palco.cpp) on that display, one
 #                           connection for every key and every reading
 #   palco COMMAND...        one command to the driver (see palco.cpp); the
@@ -11,7 +13,8 @@
 #   palco_jogo DIR CMD...   starts the game in DIR (which holds lib/*.png) and
 #                           waits for its window; JOGO is its pid, JX JY where
 #                           the window is, its standard error goes to
-#                           $PALCO_TMP/jogo.err
+#                           $PALCO_TMP/jogo.err; PALCO_ESPERA_JANELA seconds
+#                           for the window (60)
 #   palco_vivo              the game still runs
 #   palco_sair              holds Escape until the game ends; SAIDA is its exit
 #                           status (see palco_status)
@@ -21,33 +24,35 @@
 # into build/palco.
 
 PALCO_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-PALCO_TMP=$(mktemp -d)
+PALCO_TMP=""
 PALCO_XVFB=""
 JOGO=""
 
 palco_encerrar() {
     palco_fechar_jogo
     if [ -n "${PALCO_PROC_PID:-}" ]; then
-        palco soltar >/dev/null 2>&1
-        kill "$PALCO_PROC_PID" 2>/dev/null
-        wait "$PALCO_PROC_PID" 2>/dev/null
+        palco soltar >/dev/null 2>&1 || true
+        kill "$PALCO_PROC_PID" 2>/dev/null || true
+        wait "$PALCO_PROC_PID" 2>/dev/null || true
     fi
     # A server that is going away still holds its display; waiting for it
     # keeps the next server from being handed the same number too soon.
     if [ -n "$PALCO_XVFB" ]; then
-        kill "$PALCO_XVFB" 2>/dev/null
-        wait "$PALCO_XVFB" 2>/dev/null
+        kill "$PALCO_XVFB" 2>/dev/null || true
+        wait "$PALCO_XVFB" 2>/dev/null || true
         PALCO_XVFB=""
     fi
-    rm -rf "$PALCO_TMP"
+    [ -z "$PALCO_TMP" ] || rm -rf "$PALCO_TMP"
 }
-trap palco_encerrar EXIT
 
+# Also in a subshell, which then has a server, a driver and a game of its own.
 palco_servidor() {
+    PALCO_TMP=$(mktemp -d)
+    trap palco_encerrar EXIT
     # -displayfd: the server picks a free display itself and writes its
     # number once it listens. -noreset: a server resets whenever its last
     # client leaves, and turns away a client connecting just then.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 "${PALCO_TELA:-1280x1024}x24" -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
     PALCO_XVFB=$!
     local _
     for _ in $(seq 400); do
@@ -111,7 +116,7 @@ palco_jogo() {
     shift
     (cd "$dir" && exec "$@") 2>"$PALCO_TMP/jogo.err" &
     JOGO=$!
-    palco janela Quadrilo 60 || return 1
+    palco janela Quadrilo "${PALCO_ESPERA_JANELA:-60}" || return 1
     local _id
     read -r _id JX JY JL JA <<<"$RESPOSTA"
 }
@@ -124,8 +129,8 @@ palco_vivo() {
 
 palco_fechar_jogo() {
     [ -n "$JOGO" ] || return 0
-    kill "$JOGO" 2>/dev/null
-    wait "$JOGO" 2>/dev/null
+    kill "$JOGO" 2>/dev/null || true
+    wait "$JOGO" 2>/dev/null || true
     JOGO=""
 }
 

@@ -1,0 +1,107 @@
+// Plays the game well enough that play lasts: starts it with Return, keeps
+// the paddle under the lowest falling block and changes the paddle's colour
+// every second so that all three columns fill. It looks at the window's
+// pixels and presses keys through the X server, as a player would, and never
+// touches the game's process. It looks only a few dozen times a second:
+// reading whole frames more often kept the server busy enough to delay the
+// frames of the program being measured.
+//
+// Prints "cheio" once the three columns are full (from then on every frame
+// draws as much as play ever does) and, when it is killed, "vidas N" with
+// the lives it still saw.
+#include "palco/leitura.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+volatile sig_atomic_t parar = 0;
+void aoTerminar(int) { parar = 1; }
+
+using Relogio = std::chrono::steady_clock;
+
+void cochilar() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+// Holds the arrow that brings the paddle under the target, or none.
+class Mao {
+  public:
+    explicit Mao(Tela& tela) : tela(tela) {}
+    void guiar(int alvoX, const Raquete& r) {
+        const int meio = (r.esquerda + r.direita) / 2;
+        const char* quero = nullptr;
+        if (alvoX >= 0 && r.esquerda >= 0 && alvoX < meio - 12)
+            quero = "Left";
+        else if (alvoX >= 0 && r.esquerda >= 0 && alvoX > meio + 12)
+            quero = "Right";
+        if (quero == segurada)
+            return;
+        if (segurada != nullptr)
+            tela.tecla(segurada, false);
+        if (quero != nullptr)
+            tela.tecla(quero, true);
+        segurada = quero;
+    }
+
+  private:
+    Tela& tela;
+    const char* segurada = nullptr;
+};
+
+// Plays until killed; returns the lives it saw last. The colour key of the
+// moment is held for its whole second, so that a slow frame (a loaded
+// machine, or the game under valgrind) cannot miss it.
+int jogar(Tela& tela, Window janela) {
+    const char* digitos[3] = {"1", "2", "3"};
+    int cor = 0;
+    tela.tecla(digitos[cor], true);
+    Relogio::time_point proximaCor = Relogio::now() + std::chrono::seconds(1);
+    Mao mao(tela);
+    bool cheio = false;
+    int vistas = 3;
+    while (!parar) {
+        if (Relogio::now() >= proximaCor) {
+            tela.tecla(digitos[cor], false);
+            cor = (cor + 1) % 3;
+            tela.tecla(digitos[cor], true);
+            proximaCor = Relogio::now() + std::chrono::seconds(1);
+        }
+        const Quadro q = tela.capturar(janela);
+        if (!q.vazio()) {
+            mao.guiar(alvo(q), raquete(q));
+            vistas = vidas(q);
+            if (!cheio && colunasCheias(q)) {
+                cheio = true;
+                std::printf("cheio\n");
+                std::fflush(stdout);
+            }
+        }
+        cochilar();
+    }
+    return vistas;
+}
+
+} // namespace
+
+int main() {
+    signal(SIGTERM, aoTerminar);
+    Tela tela;
+    if (!tela.aberta())
+        return 1;
+    const Window janela = tela.esperarJanela("Quadrilo", 15);
+    if (janela == 0 || !tela.focar(janela))
+        return 1;
+    // Held keys stay silent: no auto-repeat events for the game to drain.
+    XAutoRepeatOff(tela.display());
+    // Return does nothing once play has started, so it is held all along:
+    // however slow the game's first frames, it cannot miss it.
+    tela.tecla("Return", true);
+    const int vistas = jogar(tela, janela);
+    tela.soltarTudo();
+    std::printf("vidas %d\n", vistas);
+    std::fflush(stdout);
+    return 0;
+}
