@@ -204,40 +204,49 @@ TEST_P(TeclaC, SwitchesOncePerPress) {
 }
 
 const std::vector<K::Key> nada;
-const std::vector<K::Key> c{K::C};
+const std::vector<K::Key> soC{K::C};
 const std::vector<K::Key> enter{K::Return};
 
 const CasoTecla casosTecla[] = {
     {"OffUntilPressed", {{1, enter, SEM_PONTOS}, {120, nada, SEM_PONTOS}}},
-    {"HeldManyFramesSwitchesOnce", {{1, enter, SEM_PONTOS}, {150, c, COM_PONTOS}, {30, nada, COM_PONTOS}}},
+    {"HeldManyFramesSwitchesOnce", {{1, enter, SEM_PONTOS}, {150, soC, COM_PONTOS}, {30, nada, COM_PONTOS}}},
     {"SecondPressSwitchesBack",
-     {{1, enter, SEM_PONTOS}, {5, c, COM_PONTOS}, {5, nada, COM_PONTOS}, {40, c, SEM_PONTOS}, {30, nada, SEM_PONTOS}}},
+     {{1, enter, SEM_PONTOS},
+      {5, soC, COM_PONTOS},
+      {5, nada, COM_PONTOS},
+      {40, soC, SEM_PONTOS},
+      {30, nada, SEM_PONTOS}}},
     // Each frame C is seen again after a frame without it is a new press.
     {"QuickTaps",
      {{1, enter, SEM_PONTOS},
-      {1, c, COM_PONTOS},
+      {1, soC, COM_PONTOS},
       {1, nada, COM_PONTOS},
-      {1, c, SEM_PONTOS},
+      {1, soC, SEM_PONTOS},
       {1, nada, SEM_PONTOS},
-      {1, c, COM_PONTOS}}},
-    {"PressedInTheMenu", {{10, c, MENU_AINDA}, {10, nada, MENU_AINDA}, {1, enter, COM_PONTOS}, {60, nada, COM_PONTOS}}},
+      {1, soC, COM_PONTOS}}},
+    {"PressedInTheMenu",
+     {{10, soC, MENU_AINDA}, {10, nada, MENU_AINDA}, {1, enter, COM_PONTOS}, {60, nada, COM_PONTOS}}},
     {"PressedTwiceInTheMenu",
-     {{3, c, MENU_AINDA}, {3, nada, MENU_AINDA}, {3, c, MENU_AINDA}, {3, nada, MENU_AINDA}, {60, enter, SEM_PONTOS}}},
-    {"HeldFromTheMenuIntoPlay", {{5, c, MENU_AINDA}, {1, {K::C, K::Return}, COM_PONTOS}, {60, c, COM_PONTOS}}},
+     {{3, soC, MENU_AINDA},
+      {3, nada, MENU_AINDA},
+      {3, soC, MENU_AINDA},
+      {3, nada, MENU_AINDA},
+      {60, enter, SEM_PONTOS}}},
+    {"HeldFromTheMenuIntoPlay", {{5, soC, MENU_AINDA}, {1, {K::C, K::Return}, COM_PONTOS}, {60, soC, COM_PONTOS}}},
     {"WithReturnInTheSameFrame", {{1, {K::C, K::Return}, COM_PONTOS}, {10, nada, COM_PONTOS}}},
     // Typed into another window: nothing, until the game's window has the
     // focus again and C is pressed there.
     {"IgnoredWithoutFocus",
      {{1, enter, SEM_PONTOS},
-      {30, c, SEM_PONTOS, false},
+      {30, soC, SEM_PONTOS, false},
       {5, nada, SEM_PONTOS, false},
-      {30, c, SEM_PONTOS, false},
+      {30, soC, SEM_PONTOS, false},
       {5, nada, SEM_PONTOS},
-      {5, c, COM_PONTOS}}},
+      {5, soC, COM_PONTOS}}},
     {"FocusLeavingWhileHeldKeepsThemOn",
      {{1, enter, SEM_PONTOS},
-      {5, c, COM_PONTOS},
-      {20, c, COM_PONTOS, false},
+      {5, soC, COM_PONTOS},
+      {20, soC, COM_PONTOS, false},
       {10, nada, COM_PONTOS, false},
       {10, nada, COM_PONTOS}}},
     // Escape ends the frame before C is looked at.
