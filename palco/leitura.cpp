@@ -69,17 +69,19 @@ int marcasDaRaquete(const Quadro& q) {
     if (r.esquerda < 0)
         return 0;
     const int largura = r.direita - r.esquerda + 1, altura = 20;
-    std::vector<char> visto(static_cast<std::size_t>(largura * altura), 0);
+    std::vector<char> visto(static_cast<std::size_t>(largura) * altura, 0);
+    auto em = [&](int x, int y) -> char& {
+        return visto[static_cast<std::size_t>(y) * static_cast<std::size_t>(largura) + static_cast<std::size_t>(x)];
+    };
     int manchas = 0;
     for (int y0 = 0; y0 < altura; ++y0)
         for (int x0 = 0; x0 < largura; ++x0) {
-            if (visto[static_cast<std::size_t>(y0 * largura + x0)] != 0 ||
-                !escuro(q.pixel(r.esquerda + x0, 450 + y0)))
+            if (em(x0, y0) != 0 || !escuro(q.pixel(r.esquerda + x0, 450 + y0)))
                 continue;
             ++manchas;
             // Flood the patch so that it counts once.
             std::vector<std::pair<int, int>> pilha{{x0, y0}};
-            visto[static_cast<std::size_t>(y0 * largura + x0)] = 1;
+            em(x0, y0) = 1;
             while (!pilha.empty()) {
                 const auto [x, y] = pilha.back();
                 pilha.pop_back();
@@ -87,7 +89,7 @@ int marcasDaRaquete(const Quadro& q) {
                 for (const auto& [vx, vy] : vizinhos) {
                     if (vx < 0 || vy < 0 || vx >= largura || vy >= altura)
                         continue;
-                    char& v = visto[static_cast<std::size_t>(vy * largura + vx)];
+                    char& v = em(vx, vy);
                     if (v == 0 && escuro(q.pixel(r.esquerda + vx, 450 + vy))) {
                         v = 1;
                         pilha.emplace_back(vx, vy);

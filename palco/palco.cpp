@@ -17,7 +17,8 @@
 //       colunas                blocks standing in the columns
 //       diferenca PNG FUZZ     pixels that differ from the image by more than
 //                              FUZZ (0-255) in any channel
-//       icone PNG              the window's icon: "igual", "nenhum" or "outro"
+//       icone [PNG]            the window's icon: "nenhum", else its size, or
+//                              with an image "igual" or "outro"
 //   espera SEGUNDOS CONSULTA = VALOR
 //                              reads until the reading is VALOR, where a word
 //                              * stands for any; "ok READING", or "nao LAST"
@@ -135,8 +136,8 @@ class Palco {
     // `valor`, when it cannot be read.
     bool ler(const Palavras& p, std::string& valor) {
         const std::string& c = p[0];
-        if (c == "icone" && p.size() == 2)
-            return compararIcone(p[1], valor);
+        if (c == "icone")
+            return p.size() == 2 ? compararIcone(p[1], valor) : lerIcone(valor);
         const Quadro q = tela.capturar(janela);
         if (q.vazio()) {
             valor = "window not readable";
@@ -147,11 +148,11 @@ class Palco {
         else if (c == "pixels" && p.size() > 1) {
             for (std::size_t k = 1; k < p.size(); ++k) {
                 const std::size_t virgula = p[k].find(',');
-                valor += (k > 1 ? " " : "") +
-                         hex(q.pixel(numero(p[k]), numero(virgula == std::string::npos ? "" : p[k].substr(virgula + 1))));
+                valor +=
+                    (k > 1 ? " " : "") +
+                    hex(q.pixel(numero(p[k]), numero(virgula == std::string::npos ? "" : p[k].substr(virgula + 1))));
             }
-        }
-        else if (c == "raquete") {
+        } else if (c == "raquete") {
             const Raquete r = raquete(q);
             valor = r.esquerda < 0 ? "nenhuma"
                                    : std::to_string(r.esquerda) + " " + std::to_string(r.direita) + " " + hex(r.cor);
@@ -232,6 +233,12 @@ class Palco {
         return true;
     }
 
+    bool lerIcone(std::string& valor) {
+        const std::vector<unsigned long> icone = tela.icone(janela);
+        valor = icone.size() < 2 ? "nenhum" : std::to_string(icone[0]) + " " + std::to_string(icone[1]);
+        return true;
+    }
+
     bool compararIcone(const std::string& arquivo, std::string& valor) {
         const sf::Image* imagem = carregar(arquivo);
         if (imagem == nullptr) {
@@ -298,8 +305,7 @@ class Palco {
     }
 
     static Relogio::time_point prazo(double segundos) {
-        return Relogio::now() +
-               std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double>(segundos));
+        return Relogio::now() + std::chrono::duration_cast<Relogio::duration>(std::chrono::duration<double>(segundos));
     }
     // Reads come every few milliseconds: many per frame of the game, and
     // light for the server thanks to the shared memory.

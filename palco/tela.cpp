@@ -209,8 +209,7 @@ bool Tela::capturarShm(Window w, int largura, int altura, Quadro& q) {
                                     static_cast<unsigned int>(largura), static_cast<unsigned int>(altura));
         if (imagemShm == nullptr)
             return false;
-        shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(imagemShm->bytes_per_line) * altura,
-                           IPC_CREAT | 0600);
+        shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(imagemShm->bytes_per_line) * altura, IPC_CREAT | 0600);
         shm.shmaddr = imagemShm->data = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
         shm.readOnly = False;
         XShmAttach(d, &shm);
@@ -257,9 +256,10 @@ std::vector<unsigned long> Tela::icone(Window w) {
     if (XGetWindowProperty(d, w, nome, 0, 1 << 24, False, XA_CARDINAL, &tipo, &formato, &n, &resto, &dados) ==
             Success &&
         dados != nullptr && formato == 32) {
-        // Xlib hands 32-bit properties over as longs.
+        // Xlib hands 32-bit properties over as longs, sign-extended.
         const auto* longos = reinterpret_cast<const unsigned long*>(dados);
-        valores.assign(longos, longos + n);
+        for (unsigned long k = 0; k < n; ++k)
+            valores.push_back(longos[k] & 0xffffffffUL);
     }
     if (dados != nullptr)
         XFree(dados);

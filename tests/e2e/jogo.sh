@@ -19,11 +19,13 @@ PERDER_CEDO=0
 
 falha() {
     if [ "$PERDER_CEDO" = 1 ] && palco pixel 620 20 && [ "$RESPOSTA" = $MARCA_PERDEU ]; then
-        echo "note: lost before the checks were done ($*)"
+        echo "$*" >"$PALCO_TMP/perdeu"
         exit 3
     fi
     echo "FAIL: $*" >&2
-    palco salvar "${TMPDIR:-/tmp}/quadrilo-e2e.png" && echo "capture: ${TMPDIR:-/tmp}/quadrilo-e2e.png" >&2
+    local captura
+    captura=$(mktemp "${TMPDIR:-/tmp}/quadrilo-e2e-XXXXXX.png")
+    palco salvar "$captura" && echo "capture: $captura" >&2
     if [ -s "$PALCO_TMP/jogo.err" ]; then
         echo "--- game's stderr:" >&2
         cat "$PALCO_TMP/jogo.err" >&2
@@ -88,9 +90,10 @@ rodada() {
         )
         r=$?
         [ $r -eq 3 ] || return $r
-        echo "note: game $tentativa lost before the checks of '$1' were done"
+        echo "note: game $tentativa was lost before the checks of '$1' were done; the last one: $(cat "$PALCO_TMP/perdeu")"
     done
-    echo "FAIL: '$1' lost five times before its checks were done" >&2
+    # The same check failing in every game is no bad luck.
+    echo "FAIL: $(cat "$PALCO_TMP/perdeu") (five games, each lost while this check waited)" >&2
     return 1
 }
 
@@ -119,6 +122,17 @@ primeira() {
     segurar 3 espera 10 raquete = "120 199 ffff00" || falha "3 did not make the paddle yellow: '$RESPOSTA'"
     segurar 1 espera 10 raquete = "120 199 0000ff" || falha "1 did not make the paddle blue: '$RESPOSTA'"
     ok "1 2 3 make the paddle blue, green, yellow"
+
+    # C puts the colour-blind marks on: as many dots on the paddle as its
+    # digit key; C again takes them off.
+    palco marcas
+    [ "$RESPOSTA" = 0 ] || falha "$RESPOSTA dots on the paddle before C was pressed"
+    segurar c espera 10 marcas = 1 || falha "C did not put one dot on the blue paddle: '$RESPOSTA'"
+    segurar 3 espera 10 marcas = 3 || falha "the yellow paddle does not carry three dots: '$RESPOSTA'"
+    segurar 2 espera 10 marcas = 2 || falha "the green paddle does not carry two dots: '$RESPOSTA'"
+    segurar 1 espera 10 marcas = 1 || falha "the blue paddle does not carry one dot: '$RESPOSTA'"
+    segurar c espera 10 marcas = 0 || falha "C again did not take the dots off: '$RESPOSTA'"
+    ok "C puts one, two, three dots on the blue, green, yellow paddle; C again takes them off"
     ate_o_fim Left 0 79
     ate_o_fim Right 240 319
     ok "Left and Right move the paddle to the field's edges and stop there"

@@ -37,11 +37,14 @@ palco_jogo "$dir" "$@" || {
 palco espera 20 diferenca "$menu" 5 = 0 || falha "the window does not show $menu ($RESPOSTA pixels differ)"
 echo "menu on screen at +$JX+$JY"
 
-palco icone "$icone"
+# The game sets its icon before it draws its first frame, so with the menu
+# on screen the icon is there.
 if $sem_icone; then
+    palco icone
     [ "$RESPOSTA" = nenhum ] || falha "the window wears an icon ($RESPOSTA) though none is installed"
     echo "no icon, as expected"
 else
+    palco icone "$icone"
     [ "$RESPOSTA" = igual ] || falha "the window's icon is not $icone: $RESPOSTA"
     echo "window icon is $icone"
 fi
