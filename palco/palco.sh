@@ -106,8 +106,12 @@ palco() {
     printf '%s\n' "$*" >&"$PALCO_ENTRADA" || return 2
     local linha
     IFS= read -r -t "$limite" linha <&"$PALCO_SAIDA" || { RESPOSTA="no answer to: $*"; return 2; }
-    RESPOSTA=${linha#ok }
-    RESPOSTA=${RESPOSTA#ok}
+    # Less the verdict: "ok" or "nao" (a wait that ran out); errors whole.
+    case $linha in
+    ok | nao) RESPOSTA="" ;;
+    "ok "* | "nao "*) RESPOSTA=${linha#* } ;;
+    *) RESPOSTA=$linha ;;
+    esac
     [ "${linha%% *}" = ok ]
 }
 

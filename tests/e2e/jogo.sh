@@ -50,7 +50,9 @@ segurar() {
     shift
     palco apertar "$tecla" || return 1
     palco "$@" || r=1
+    local visto=$RESPOSTA
     palco soltar "$tecla"
+    RESPOSTA=$visto
     return $r
 }
 tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
