@@ -11,7 +11,9 @@
 //       pixel X Y              colour as rrggbb
 //       pixels X,Y...          the colours of several pixels of one frame
 //       raquete                "LEFT RIGHT rrggbb", or "nenhuma"
-//       blocos                 box of the play field above the paddle, "W H X Y"
+//       blocos                 box of what is drawn in the play field above
+//                              the paddle, "W H X Y", and the colour at its
+//                              centre
 //       vidas                  red life markers, 0 to 3
 //       marcas                 dark dots on the paddle
 //       colunas                blocks standing in the columns
@@ -159,7 +161,7 @@ class Palco {
         } else if (c == "blocos") {
             const Caixa b = blocos(q);
             valor = std::to_string(b.largura) + " " + std::to_string(b.altura) + " " + std::to_string(b.x) + " " +
-                    std::to_string(b.y);
+                    std::to_string(b.y) + " " + hex(q.pixel(b.x + b.largura / 2, b.y + b.altura / 2));
         } else if (c == "vidas")
             valor = std::to_string(vidas(q));
         else if (c == "marcas")

@@ -161,13 +161,11 @@ segunda() {
     # goes down frame after frame.
     um_bloco || falha "no 32x32 block in the play field (last seen: '$RESPOSTA')"
     local l a x y cor anterior quedas=0
-    read -r l a x y <<<"$BLOCO"
-    palco pixel $((x + 16)) $((y + 16))
-    cor=$RESPOSTA
+    read -r l a x y cor <<<"$BLOCO"
     case $cor in 0000ff | 00ff00 | ffff00) ;; *) falha "block has colour $cor" ;; esac
     anterior=$y
     while [ $quedas -lt 3 ] && palco muda 2 blocos; do
-        read -r l a x y <<<"$RESPOSTA"
+        read -r l a x y _ <<<"$RESPOSTA"
         [ "$y" -gt "$anterior" ] && quedas=$((quedas + 1))
         anterior=$y
     done
@@ -202,7 +200,7 @@ segunda() {
     sair
     ok "Escape on the lost screen ends the game with status 0"
 }
-# A single block in the play field, as "32 32 X Y", in BLOCO.
+# A single block in the play field, as "32 32 X Y COLOUR", in BLOCO.
 um_bloco() {
     local limite=$((SECONDS + 10))
     while [ $SECONDS -lt $limite ]; do
