@@ -73,16 +73,17 @@ int main() {
     Ritmo ritmo(60);
     prepararJogo(jogo, static_cast<unsigned int>(std::time(nullptr)));
 
-    // Keys typed into other programs are not ours: they count only while the
-    // window has the keyboard focus, asked once a frame.
-    bool foco = false;
-    const Teclado teclaPressionada = [&foco](sf::Keyboard::Key tecla) {
-        return foco && sf::Keyboard::isKeyPressed(tecla);
+    // Keys typed into other programs are not ours: a key counts only if the
+    // window still has the keyboard focus once the key is seen down. Asked
+    // the other way round, focus could move to another program and a key go
+    // down there between the two questions, and that key would count. Focus
+    // is asked only of a key that is down, so most frames ask nothing more.
+    const Teclado teclaPressionada = [&window](sf::Keyboard::Key tecla) {
+        return sf::Keyboard::isKeyPressed(tecla) && window.hasFocus();
     };
 
     while (true) {
         descartarEventos(window);
-        foco = window.hasFocus();
         if (!quadro(jogo, window, teclaPressionada))
             return 0;
         window.display();
