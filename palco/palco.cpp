@@ -2,7 +2,8 @@
 // reads one command a line on standard input and answers each with one line,
 // "ok ..." when it did what was asked, anything else when it did not.
 //
-//   janela TITULO SEGUNDOS     waits for the window; "ok ID X Y WIDTH HEIGHT"
+//   janela TITULO SEGUNDOS     waits for the window and its 640 x 480 picture;
+//                              "ok ID X Y WIDTH HEIGHT" of the picture
 //   focar [outra]              the keyboard focus to the window, or to a
 //                              window of our own that ignores keys
 //   apertar TECLA...           holds keys down (X keysym names)
@@ -119,10 +120,10 @@ class Palco {
 
   private:
     std::string procurarJanela(const std::string& titulo, double segundos) {
-        janela = tela.esperarJanela(titulo, segundos);
+        janela = tela.esperarJanela(titulo, segundos, 640, 480, area);
         int x = 0, y = 0, l = 0, a = 0;
-        if (janela == 0 || !tela.geometria(janela, x, y, l, a))
-            return "erro: no window titled " + titulo;
+        if (janela == 0 || !tela.geometria(area, x, y, l, a))
+            return "erro: no window titled " + titulo + " showing 640 x 480 pixels";
         return "ok " + std::to_string(janela) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
                std::to_string(l) + " " + std::to_string(a);
     }
@@ -140,7 +141,7 @@ class Palco {
         const std::string& c = p[0];
         if (c == "icone")
             return p.size() == 2 ? compararIcone(p[1], valor) : lerIcone(valor);
-        const Quadro q = tela.capturar(janela);
+        const Quadro q = tela.capturar(area);
         if (q.vazio()) {
             valor = "window not readable";
             return false;
@@ -264,7 +265,7 @@ class Palco {
     }
 
     std::string salvar(const std::string& arquivo) {
-        const Quadro q = tela.capturar(janela);
+        const Quadro q = tela.capturar(area);
         if (q.vazio())
             return "erro: window not readable";
         sf::Image imagem;
@@ -314,7 +315,8 @@ class Palco {
     static void pausa() { std::this_thread::sleep_for(std::chrono::milliseconds(6)); }
 
     Tela tela;
-    Window janela = 0;
+    Window janela = 0; // takes the focus and wears the icon
+    Window area = 0;   // shows the picture
     std::map<std::string, sf::Image> imagens;
 };
 

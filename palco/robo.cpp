@@ -54,7 +54,7 @@ class Mao {
 // Plays until killed; returns the lives it saw last. The colour key of the
 // moment is held for its whole second, so that a slow frame (a loaded
 // machine, or the game under valgrind) cannot miss it.
-int jogar(Tela& tela, Window janela) {
+int jogar(Tela& tela, Window area) {
     const char* digitos[3] = {"1", "2", "3"};
     int cor = 0;
     tela.tecla(digitos[cor], true);
@@ -69,7 +69,7 @@ int jogar(Tela& tela, Window janela) {
             tela.tecla(digitos[cor], true);
             proximaCor = Relogio::now() + std::chrono::seconds(1);
         }
-        const Quadro q = tela.capturar(janela);
+        const Quadro q = tela.capturar(area);
         if (!q.vazio()) {
             mao.guiar(alvo(q), raquete(q));
             vistas = vidas(q);
@@ -91,7 +91,8 @@ int main() {
     Tela tela;
     if (!tela.aberta())
         return 1;
-    const Window janela = tela.esperarJanela("Quadrilo", 15);
+    Window area = 0;
+    const Window janela = tela.esperarJanela("Quadrilo", 15, 640, 480, area);
     if (janela == 0 || !tela.focar(janela))
         return 1;
     // Held keys stay silent: no auto-repeat events for the game to drain.
@@ -99,7 +100,7 @@ int main() {
     // Return does nothing once play has started, so it is held all along:
     // however slow the game's first frames, it cannot miss it.
     tela.tecla("Return", true);
-    const int vistas = jogar(tela, janela);
+    const int vistas = jogar(tela, area);
     tela.soltarTudo();
     std::printf("vidas %d\n", vistas);
     std::fflush(stdout);

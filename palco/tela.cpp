@@ -55,6 +55,29 @@ Window procurar(Display* d, Window w, const std::string& titulo) {
     return achada;
 }
 
+bool temTamanho(Display* d, Window w, int largura, int altura) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable && a.width == largura && a.height == altura;
+}
+
+// The window itself when it has that size, else the first descendant that
+// has it: where the title bar is drawn by the program (Wine without a window
+// manager), the picture lies in a child window.
+Window areaDeDesenho(Display* d, Window w, int largura, int altura) {
+    if (temTamanho(d, w, largura, altura))
+        return w;
+    Window raiz = 0, pai = 0, *filhos = nullptr;
+    unsigned int n = 0;
+    Window achada = 0;
+    if (XQueryTree(d, w, &raiz, &pai, &filhos, &n) != 0) {
+        for (unsigned int k = 0; k < n && achada == 0; ++k)
+            achada = areaDeDesenho(d, filhos[k], largura, altura);
+        if (filhos != nullptr)
+            XFree(filhos);
+    }
+    return achada;
+}
+
 // Whether `w` is `dentro` or lies inside it.
 bool contem(Display* d, Window dentro, Window w) {
     while (w != 0 && w != PointerRoot) {
@@ -103,11 +126,12 @@ Tela::~Tela() {
     XCloseDisplay(d);
 }
 
-Window Tela::esperarJanela(const std::string& titulo, double segundos) {
+Window Tela::esperarJanela(const std::string& titulo, double segundos, int largura, int altura, Window& area) {
     const Relogio::time_point limite = daquiA(segundos);
     do {
         const Window w = procurar(d, DefaultRootWindow(d), titulo);
-        if (w != 0)
+        area = w == 0 ? 0 : areaDeDesenho(d, w, largura, altura);
+        if (area != 0)
             return w;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (Relogio::now() < limite);

@@ -39,9 +39,11 @@ class Tela {
     bool aberta() const { return d != nullptr; }
     Display* display() const { return d; }
 
-    // The first viewable top-level window with this exact title, or 0 once
-    // the seconds are up.
-    Window esperarJanela(const std::string& titulo, double segundos);
+    // The first viewable window with this exact title that shows a picture
+    // of this size, or 0 once the seconds are up. `area` is where the picture
+    // is: the window itself, or a child window inside a frame that the
+    // program draws itself (Wine without a window manager).
+    Window esperarJanela(const std::string& titulo, double segundos, int largura, int altura, Window& area);
     // Position on the screen and size; false when the window is gone.
     bool geometria(Window w, int& x, int& y, int& largura, int& altura);
 
