@@ -1,6 +1,6 @@
 // What one frame of play costs the CPU, apart from the pacing: the play step
-// with nine active slots and three full columns, and the keyboard reads the
-// game makes every frame.
+// with nine active slots and three full columns, without and with the marks,
+// and the keyboard reads the game makes every frame.
 //
 // passoDeJogo draws, so it needs a window: these run on a hidden window of
 // the game's size and context. Its draw calls only queue work for the
@@ -24,11 +24,14 @@ sf::RenderWindow& janela() {
     return w;
 }
 
-// Ten blocks of mixed kinds, caught one by one as in play.
-void encher(Fila<Bloco>& fila) {
+// Ten blocks of mixed kinds, caught one by one as in play: each is put on
+// the paddle, whose kind picks the column.
+void encher(Fila<Bloco>& fila, int coluna) {
     Player raquete;
+    raquete.setTipo(coluna);
     for (int k = 0; k < 10; ++k) {
         Bloco bloco(k % 3 + 1, 0.5f);
+        bloco.setPos(raquete.x(), raquete.y());
         colocaNaFila(raquete, bloco, fila);
     }
 }
@@ -38,9 +41,9 @@ void encher(Fila<Bloco>& fila) {
 void emPlenoJogo(Jogo& jogo) {
     prepararJogo(jogo, 7);
     jogo.gameState = JOGANDO;
-    encher(jogo.fila_1);
-    encher(jogo.fila_2);
-    encher(jogo.fila_3);
+    encher(jogo.fila_1, 1);
+    encher(jogo.fila_2, 2);
+    encher(jogo.fila_3, 3);
     for (int j = 0; j < 9; ++j) {
         jogo.Blocos[j] = Bloco(j % 3 + 1, static_cast<float>((j + 1) / 10.5));
         for (int passo = 0; passo < 6 * j; ++passo)
@@ -64,16 +67,24 @@ void entreQuadros(benchmark::State& state, Jogo& jogo, sf::RenderWindow& w) {
     state.ResumeTiming();
 }
 
-void BM_passoDeJogo(benchmark::State& state) {
+void passos(benchmark::State& state, bool marcas) {
     sf::RenderWindow& w = janela();
     Jogo jogo;
     emPlenoJogo(jogo);
+    jogo.marcas = marcas;
     for (auto _ : state) {
         entreQuadros(state, jogo, w);
         passoDeJogo(jogo, w, nenhumaTecla);
     }
 }
+
+void BM_passoDeJogo(benchmark::State& state) { passos(state, false); }
 BENCHMARK(BM_passoDeJogo);
+
+// The same with the marks on: some 75 dots more (1 to 3 on each of the 9
+// falling blocks, the 30 in the columns and the paddle), one draw call each.
+void BM_passoDeJogoComMarcas(benchmark::State& state) { passos(state, true); }
+BENCHMARK(BM_passoDeJogoComMarcas);
 
 // The same with the game's own reader: focus asked once a frame, then one
 // X round trip per key the step asks about.

@@ -92,9 +92,9 @@ class Fila {
     }
 
     // The marks of the stacked elements, where the last Desenhar put them.
-    void DesenharMarcas(sf::RenderWindow& janela) const {
+    void JuntarMarcas(Marcas& marcas) const {
         for (const Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next)
-            DesenharMarca(atual->info, janela);
+            marcas.Juntar(atual->info);
     }
 
   private:

@@ -68,10 +68,18 @@ void gerarBloco(Jogo& jogo) {
     jogo.ativos = std::max(jogo.ativos, jogo.i);
 }
 
-void desenharColuna(const Jogo& jogo, Fila<Bloco>& fila, sf::RenderWindow& window) {
-    fila.Desenhar(window);
-    if (jogo.marcas)
-        fila.DesenharMarcas(window);
+// The dots of the falling blocks and of the columns, all in one draw call:
+// none of these blocks overlaps another, and the paddle comes after them. A
+// pool block caught into a column is left out: it lies under its copy there.
+void desenharMarcasDosBlocos(const Jogo& jogo, sf::RenderWindow& window) {
+    Marcas marcas;
+    for (int j = 0; j < jogo.ativos; ++j)
+        if (jogo.Blocos[j].x() < J_LARGURA)
+            marcas.Juntar(jogo.Blocos[j]);
+    jogo.fila_1.JuntarMarcas(marcas);
+    jogo.fila_2.JuntarMarcas(marcas);
+    jogo.fila_3.JuntarMarcas(marcas);
+    marcas.Desenhar(window);
 }
 
 } // namespace
@@ -94,15 +102,15 @@ void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPress
         if (jogo.p1.getTipo() == 3)
             colocaNaFila(jogo.p1, bloco, jogo.fila_3);
         bloco.Desenhar(window);
-        if (jogo.marcas)
-            DesenharMarca(bloco, window);
     }
 
     jogo.p1.updateMov(teclaPressionada);
     DesenharVidas(jogo.p1, jogo.Vidas, window);
-    desenharColuna(jogo, jogo.fila_1, window);
-    desenharColuna(jogo, jogo.fila_2, window);
-    desenharColuna(jogo, jogo.fila_3, window);
+    jogo.fila_1.Desenhar(window);
+    jogo.fila_2.Desenhar(window);
+    jogo.fila_3.Desenhar(window);
+    if (jogo.marcas)
+        desenharMarcasDosBlocos(jogo, window);
     jogo.p1.Desenhar(window);
     if (jogo.marcas)
         DesenharMarca(jogo.p1, window);

@@ -136,31 +136,34 @@ std::string nomeDoTipo(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Tipos, PontosPorTipo, ::testing::Values(1, 2, 3), nomeDoTipo);
 
-// An eleventh catch into a full column moves every block down one place: the
-// dots go with the blocks, each block keeping those of its own kind.
-TEST(PontosNaColuna, FollowTheBlocksWhenAFullColumnMovesDown) {
-    Partida p(1);
+// In play, every block caught into the left column until it is full and
+// moves down a place at each further catch: the dots go with the blocks, each
+// showing those of its own kind. The pool keeps the caught blocks where they
+// were caught, under the column's copies, and their dots must not show
+// through once the column has moved down.
+TEST(PontosNaColuna, FollowTheBlocksAsTheColumnFillsAndMovesDown) {
+    Partida p(23);
+    p.rota = [](int) { return 1; };
+    p.plano = [](const Lancamento&) { return Plano{}; };
     apertarC(p);
     p.comecar();
-    Jogo& j = p.jogo();
-    Player raquete;
-    raquete.setTipo(3);
-    std::vector<int> tipos;
-    for (int n = 0; n < 11; ++n) {
-        tipos.push_back(n % 3 + 1);
-        Bloco b(tipos.back(), 0);
-        b.setPos(raquete.x(), raquete.y());
-        colocaNaFila(raquete, b, j.fila_3);
+    int descidas = 0;
+    while (p.contar(Lancamento::PEGO) < 14) {
+        ASSERT_TRUE(p.quadro());
+        ASSERT_EQ(p.jogo().gameState, JOGANDO);
+        const sf::Image tela = p.tela();
+        int lugar = 0;
+        p.jogo().fila_1.percorrer([&](const Bloco& b, bool) {
+            EXPECT_EQ(contarPontos(tela, dentro(b), corDoTipo(b.getTipo())), b.getTipo())
+                << "frame " << p.quadrosDeJogo() << ", place " << lugar << " from the bottom";
+            ++lugar;
+            return true;
+        });
+        descidas += p.jogo().fila_1.Cheio() ? 1 : 0;
+        if (::testing::Test::HasFailure())
+            return;
     }
-    ASSERT_TRUE(p.quadro());
-
-    const sf::Image tela = p.tela();
-    for (int lugar = 0; lugar < 10; ++lugar) {
-        const int tipo = tipos[lugar + 1]; // the first one dropped out
-        const float y = static_cast<float>(438 - 42 * lugar);
-        EXPECT_EQ(contarPontos(tela, dentro(xDaColuna(3), y, B_LARGURA, B_ALTURA), corDoTipo(tipo)), tipo)
-            << "place " << lugar << " from the bottom";
-    }
+    EXPECT_GT(descidas, 0);
 }
 
 // ---- The C key ----
