@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The Windows zip as a player gets it: unzipped into an empty folder, it holds
+# the program, its pictures and the README; under Wine the program shows the
+# real menu from that folder and plays the same end-to-end scenario as the
+# Linux build (tests/e2e/jogo.sh), through the same harness.
+#   tests/windows/zip.sh build/package/quadrilo-VERSION-win64.zip
+set -uo pipefail
+raiz=$(cd "$(dirname "$0")/../.." && pwd)
+. "$raiz/palco/palco.sh"
+zip=$(realpath "$1")
+wine_quadrilo=$raiz/script/wine-quadrilo
+
+pasta=""
+falha() {
+    echo "FAIL: $*" >&2
+    [ -n "${PALCO_TMP:-}" ] && [ -s "$PALCO_TMP/jogo.err" ] && sed 's/^/    game: /' "$PALCO_TMP/jogo.err" | head -20 >&2
+    rm -rf "$pasta"
+    exit 1
+}
+
+palco_servidor || falha "no X server"
+palco_abrir || falha "the harness does not start: $RESPOSTA"
+
+pasta=$(mktemp -d)
+(cd "$pasta" && unzip -q "$zip") || falha "cannot unzip $zip"
+conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$conteudo" = "README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png quadrilo.exe " ] ||
+    falha "the zip holds: $conteudo"
+jogo=$pasta/quadrilo.exe
+echo "ok: $(basename "$zip") holds quadrilo.exe, lib/ and README.txt"
+
+# Started from its own folder, as a double-click does.
+palco_jogo "$(dirname "$jogo")" "$wine_quadrilo" "$jogo" || falha "no 640x480 window titled Quadrilo under Wine"
+palco espera 60 diferenca "$(dirname "$jogo")/lib/menu.png" 5 = 0 || falha "the menu image is not shown ($RESPOSTA pixels differ)"
+palco_sair 60 || falha "Escape did not end the game under Wine"
+[ "$SAIDA" = 0 ] || falha "exit status $SAIDA after Escape under Wine"
+echo "ok: under Wine it shows its menu from its folder and Escape ends it with status 0"
+palco_encerrar
+trap 'rm -rf "$pasta"' EXIT
+
+bash "$raiz/tests/e2e/jogo.sh" "$wine_quadrilo" "$jogo"
