@@ -39,43 +39,37 @@ bool visivel(Display* d, Window w) {
     return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable;
 }
 
-// Depth first, so a title on a toolkit's inner window is found too.
-Window procurar(Display* d, Window w, const std::string& titulo) {
-    if (temTitulo(d, w, titulo) && visivel(d, w))
+// The window itself if it serves, else the first of its descendants that
+// does, depth first.
+template <class Condicao>
+Window primeira(Display* d, Window w, const Condicao& serve) {
+    if (serve(w))
         return w;
     Window raiz = 0, pai = 0, *filhos = nullptr;
     unsigned int n = 0;
     Window achada = 0;
     if (XQueryTree(d, w, &raiz, &pai, &filhos, &n) != 0) {
         for (unsigned int k = 0; k < n && achada == 0; ++k)
-            achada = procurar(d, filhos[k], titulo);
+            achada = primeira(d, filhos[k], serve);
         if (filhos != nullptr)
             XFree(filhos);
     }
     return achada;
 }
 
-bool temTamanho(Display* d, Window w, int largura, int altura) {
-    XWindowAttributes a;
-    return XGetWindowAttributes(d, w, &a) != 0 && a.map_state == IsViewable && a.width == largura && a.height == altura;
+// Also a title on a toolkit's inner window.
+Window procurar(Display* d, const std::string& titulo) {
+    return primeira(d, DefaultRootWindow(d), [&](Window w) { return temTitulo(d, w, titulo) && visivel(d, w); });
 }
 
-// The window itself when it has that size, else the first descendant that
-// has it: where the title bar is drawn by the program (Wine without a window
+// Where the title bar is drawn by the program (Wine without a window
 // manager), the picture lies in a child window.
 Window areaDeDesenho(Display* d, Window w, int largura, int altura) {
-    if (temTamanho(d, w, largura, altura))
-        return w;
-    Window raiz = 0, pai = 0, *filhos = nullptr;
-    unsigned int n = 0;
-    Window achada = 0;
-    if (XQueryTree(d, w, &raiz, &pai, &filhos, &n) != 0) {
-        for (unsigned int k = 0; k < n && achada == 0; ++k)
-            achada = areaDeDesenho(d, filhos[k], largura, altura);
-        if (filhos != nullptr)
-            XFree(filhos);
-    }
-    return achada;
+    return primeira(d, w, [&](Window c) {
+        XWindowAttributes a;
+        return XGetWindowAttributes(d, c, &a) != 0 && a.map_state == IsViewable && a.width == largura &&
+               a.height == altura;
+    });
 }
 
 // Whether `w` is `dentro` or lies inside it.
@@ -129,7 +123,7 @@ Tela::~Tela() {
 Window Tela::esperarJanela(const std::string& titulo, double segundos, int largura, int altura, Window& area) {
     const Relogio::time_point limite = daquiA(segundos);
     do {
-        const Window w = procurar(d, DefaultRootWindow(d), titulo);
+        const Window w = procurar(d, titulo);
         area = w == 0 ? 0 : areaDeDesenho(d, w, largura, altura);
         if (area != 0)
             return w;
