@@ -40,8 +40,9 @@ sf::IntRect dentro(const Bloco& b) { return dentro(b.x(), b.y(), B_LARGURA, B_AL
 sf::IntRect dentro(const Player& p) { return dentro(p.x(), p.y(), P_LARGURA, P_ALTURA); }
 
 // The dots inside the area of an object of this colour: blobs of dark pixels
-// that touch side by side. -1 when anything else is drawn there, neither the
-// object's colour nor dark.
+// (other than the object's own, since blue is dark too) that touch side by
+// side. -1 when anything else is drawn there, neither the object's colour nor
+// dark.
 int contarPontos(const sf::Image& imagem, sf::IntRect area, sf::Color cor) {
     const auto indice = [&area](int x, int y) { return (y - area.top) * area.width + (x - area.left); };
     std::vector<bool> visto(static_cast<std::size_t>(area.width * area.height), false);
@@ -64,7 +65,8 @@ int contarPontos(const sf::Image& imagem, sf::IntRect area, sf::Color cor) {
                 pilha.pop_back();
                 const std::pair<int, int> vizinhos[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
                 for (const auto& [vx, vy] : vizinhos) {
-                    if (!area.contains(vx, vy) || visto[indice(vx, vy)] || !escuro(pixel(vx, vy)))
+                    if (!area.contains(vx, vy) || visto[indice(vx, vy)] || pixel(vx, vy) == cor ||
+                        !escuro(pixel(vx, vy)))
                         continue;
                     visto[indice(vx, vy)] = true;
                     pilha.emplace_back(vx, vy);
@@ -147,7 +149,7 @@ TEST(PontosNaColuna, FollowTheBlocksAsTheColumnFillsAndMovesDown) {
     p.plano = [](const Lancamento&) { return Plano{}; };
     apertarC(p);
     p.comecar();
-    int descidas = 0;
+    int quadrosCheia = 0;
     while (p.contar(Lancamento::PEGO) < 14) {
         ASSERT_TRUE(p.quadro());
         ASSERT_EQ(p.jogo().gameState, JOGANDO);
@@ -159,11 +161,11 @@ TEST(PontosNaColuna, FollowTheBlocksAsTheColumnFillsAndMovesDown) {
             ++lugar;
             return true;
         });
-        descidas += p.jogo().fila_1.Cheio() ? 1 : 0;
+        quadrosCheia += p.jogo().fila_1.Cheio() ? 1 : 0;
         if (::testing::Test::HasFailure())
             return;
     }
-    EXPECT_GT(descidas, 0);
+    EXPECT_GT(quadrosCheia, 0) << "the column never filled";
 }
 
 // ---- The C key ----
