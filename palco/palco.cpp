@@ -30,6 +30,9 @@
 //                              the same, answering with every change seen on
 //                              the way: "ok FIRST ... VALOR"
 //   muda SEGUNDOS CONSULTA     reads until the reading changes; "ok NEW"
+//   ritmo SEGUNDOS             frames drawn over that time, as the X server
+//                              saw them: "ok N frames, F fps, ms between
+//                              frames: p50 A p99 B max C"
 //   salvar PNG                 the window's pixels into a file
 //   imagem PNG W H RRGGBB [X Y W H RRGGBB]...
 //                              writes a picture of filled rectangles
@@ -37,6 +40,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +114,8 @@ class Palco {
             return esperar(p);
         if (c == "muda" && p.size() > 2)
             return mudar(std::atof(p[1].c_str()), Palavras(p.begin() + 2, p.end()));
+        if (c == "ritmo" && p.size() == 2)
+            return ritmo(std::atof(p[1].c_str()));
         if (c == "salvar" && p.size() == 2)
             return salvar(p[1]);
         if (c == "imagem")
@@ -262,6 +268,25 @@ class Palco {
             }
         valor = icone == esperado ? "igual" : "outro";
         return true;
+    }
+
+    // Frames a second and the spread of the intervals between frames.
+    std::string ritmo(double segundos) {
+        const std::vector<double> t = tela.desenhos(area, segundos);
+        if (t.size() < 3)
+            return "erro: " + std::to_string(t.size()) + " frames drawn in " + std::to_string(segundos) + " s";
+        std::vector<double> intervalos;
+        for (std::size_t k = 1; k < t.size(); ++k)
+            intervalos.push_back((t[k] - t[k - 1]) * 1000);
+        std::sort(intervalos.begin(), intervalos.end());
+        const auto quantil = [&](double q) {
+            return intervalos[static_cast<std::size_t>(q * (intervalos.size() - 1))];
+        };
+        char texto[160];
+        std::snprintf(texto, sizeof texto, "ok %zu frames, %.2f fps, ms between frames: p50 %.2f p99 %.2f max %.2f",
+                      t.size(), static_cast<double>(intervalos.size()) / (t.back() - t.front()), quantil(0.5),
+                      quantil(0.99), intervalos.back());
+        return texto;
     }
 
     std::string salvar(const std::string& arquivo) {

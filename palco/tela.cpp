@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -262,6 +264,33 @@ void Tela::converter(XImage* img, Quadro& q) const {
                                                        (((p & img->green_mask) >> g) & 0xff) << 8 |
                                                        (((p & img->blue_mask) >> b) & 0xff));
         }
+}
+
+std::vector<double> Tela::desenhos(Window w, double segundos) {
+    std::vector<double> momentos;
+    int eventos = 0, erros = 0;
+    if (XDamageQueryExtension(d, &eventos, &erros) == 0)
+        return momentos;
+    // Every drawing request reported, none merged with the next while the
+    // harness is slow to read.
+    const Damage dano = XDamageCreate(d, w, XDamageReportRawRectangles);
+    XSync(d, False);
+    const Relogio::time_point inicio = Relogio::now(), limite = daquiA(segundos);
+    while (Relogio::now() < limite) {
+        pollfd conexao = {ConnectionNumber(d), POLLIN, 0};
+        poll(&conexao, 1, 5);
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            // A frame may come in several rectangles: its last says no more.
+            if (e.type != eventos + XDamageNotify || reinterpret_cast<XDamageNotifyEvent&>(e).more != 0)
+                continue;
+            momentos.push_back(std::chrono::duration<double>(Relogio::now() - inicio).count());
+        }
+    }
+    XDamageDestroy(d, dano);
+    XSync(d, False);
+    return momentos;
 }
 
 std::vector<unsigned long> Tela::icone(Window w) {

@@ -63,6 +63,11 @@ class Tela {
     // not mapped at the moment).
     Quadro capturar(Window w);
 
+    // The moments (seconds, steady clock) at which the window's picture was
+    // drawn anew over the next seconds, as the X server saw it (DAMAGE): one
+    // a frame, whatever draws it, the game's process never touched.
+    std::vector<double> desenhos(Window w, double segundos);
+
     // The icon the window wears (_NET_WM_ICON): width, height, then one ARGB
     // value a pixel; empty when it wears none.
     std::vector<unsigned long> icone(Window w);
