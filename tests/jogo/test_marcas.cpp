@@ -150,9 +150,17 @@ TEST(PontosNaColuna, FollowTheBlocksAsTheColumnFillsAndMovesDown) {
     apertarC(p);
     p.comecar();
     int quadrosCheia = 0;
+    int pegos = 0;
+    int olharAte = 0; // the column changes only with a catch: its frame and the next are looked at
     while (p.contar(Lancamento::PEGO) < 14) {
         ASSERT_TRUE(p.quadro());
         ASSERT_EQ(p.jogo().gameState, JOGANDO);
+        if (p.contar(Lancamento::PEGO) != pegos) {
+            pegos = p.contar(Lancamento::PEGO);
+            olharAte = p.quadrosDeJogo() + 1;
+        }
+        if (p.quadrosDeJogo() > olharAte)
+            continue;
         const sf::Image tela = p.tela();
         int lugar = 0;
         p.jogo().fila_1.percorrer([&](const Bloco& b, bool) {
@@ -287,6 +295,14 @@ bool apertandoNoQuadro(const CasoDuas& caso, int quadro) {
                        [quadro](const auto& a) { return quadro >= a.first && quadro < a.second; });
 }
 
+// The pictures are read back from the GL driver, which is what costs: every
+// frame a few frames around each press, and every eighth frame elsewhere.
+bool olharNoQuadro(const CasoDuas& caso, int quadro) {
+    return quadro % 8 == 0 || std::any_of(caso.apertos.begin(), caso.apertos.end(), [quadro](const auto& a) {
+               return quadro >= a.first - 2 && quadro < a.second + 3;
+           });
+}
+
 bool mesmaCor(const sf::Uint8* p, sf::Color cor) { return p[0] == cor.r && p[1] == cor.g && p[2] == cor.b; }
 
 bool semCor(const sf::Image& imagem, sf::Color cor) {
@@ -323,7 +339,7 @@ int pontosSobreBlocos(const sf::Image& marcada, const sf::Image& lisa) {
 }
 
 // Frame by frame: the rules go the same way in both runs; while the marks are
-// off the two pictures are the same and hold no pixel of the dots' colour,
+// off the two pictures (where looked at) are the same and hold no pixel of the dots' colour,
 // every block and the paddle drawn plain; while they are on, the only
 // difference is dots on blue, green and yellow pixels.
 TEST_P(DuasPartidas, OffIsThePlainPictureOnOnlyAddsDots) {
@@ -351,11 +367,14 @@ TEST_P(DuasPartidas, OffIsThePlainPictureOnOnlyAddsDots) {
         // every frame, they draw alike.
         std::srand(static_cast<unsigned int>(quadro));
         ASSERT_TRUE(semC.quadro());
-        const sf::Image lisa = semC.tela();
+        const bool olhar = olharNoQuadro(caso, quadro);
+        const sf::Image lisa = olhar ? semC.tela() : sf::Image();
         std::srand(static_cast<unsigned int>(quadro));
         ASSERT_TRUE(comC.quadro());
-        const sf::Image outra = comC.tela();
+        const sf::Image outra = olhar ? comC.tela() : sf::Image();
         ASSERT_EQ(comC.foto(), semC.foto());
+        if (!olhar)
+            continue;
 
         ASSERT_TRUE(semCor(lisa, M_COR));
         const Jogo& j = semC.jogo();
