@@ -82,7 +82,10 @@ palco_binario() {
         { [ -f "$b/CMakeCache.txt" ] ||
             cmake -S "$PALCO_RAIZ" -B "$b" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_TESTS=OFF -DQUADRILO_PALCO=ON; } &&
             cmake --build "$b" --target quadrilo_palco -j"$(nproc)"
-    ) 9>"$PALCO_RAIZ/build/.palco.lock" >&2 || return 1
+    ) 9>"$PALCO_RAIZ/build/.palco.lock" >"$PALCO_RAIZ/build/palco.log" 2>&1 || {
+        cat "$PALCO_RAIZ/build/palco.log" >&2
+        return 1
+    }
     echo "$b/palco/quadrilo_palco"
 }
 
@@ -154,13 +157,16 @@ palco_sair() {
 }
 
 # Under the sanitizers a leak makes the game exit with PALCO_SAIDA_LSAN after
-# its report. Mesa's software GL driver leaves a few allocations behind and
-# is unloaded when the window closes, so its frames show as "<unknown
-# module>" and no suppression can name them. Such a report counts as status 0
-# only when nothing else went wrong and every frame of every leak above the
-# allocator lies in a driver mapped from a dri/ directory while the game ran.
-# The game and SFML stay loaded to the end, so a leak of theirs always shows
-# named frames and fails.
+# its report. Mesa's software GL driver keeps two records that point at each
+# other (two indirect leaks of 56 bytes, and no direct one) and is unloaded
+# when the window closes, so its frames show as "<unknown module>" and no
+# suppression can name them; the driver is built without frame pointers, so
+# now and then the unwinder strays from it into libc and stops there. Such a
+# report counts as status 0 only when nothing else went wrong, no leak is
+# direct, and every frame of every leak above the allocator lies in a driver
+# mapped from a dri/ directory while the game ran, or in libc. The game and
+# SFML stay loaded to the end, so a leak of theirs always shows their named
+# frames and fails.
 PALCO_SAIDA_LSAN=23
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}exitcode=$PALCO_SAIDA_LSAN"
 palco_status() {
@@ -170,12 +176,17 @@ palco_status() {
 palco_so_vaza_o_driver() {
     local err=$PALCO_TMP/jogo.err n=0 num endereco resto caminho
     grep -q 'ERROR: LeakSanitizer' "$err" || return 1
-    grep -qE 'ERROR: AddressSanitizer|runtime error' "$err" && return 1
+    grep -qE 'ERROR: AddressSanitizer|runtime error|^Direct leak' "$err" && return 1
     while read -r num endereco resto; do
         [ "$num" = "#0" ] && continue
-        [ "$resto" = "(<unknown module>)" ] || return 1
-        caminho=$(palco_modulo_de "$endereco")
-        case $caminho in */dri/*) ;; *) return 1 ;; esac
+        case $resto in
+        "(<unknown module>)")
+            caminho=$(palco_modulo_de "$endereco")
+            case $caminho in */dri/*) ;; *) return 1 ;; esac
+            ;;
+        "(/"*"/libc.so."*) ;;
+        *) return 1 ;;
+        esac
         n=$((n + 1))
     done < <(awk '/^(Direct|Indirect) leak of/ { dentro = 1; next }
                   dentro && $1 ~ /^#[0-9]+$/ { print; next }
