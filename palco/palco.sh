@@ -103,7 +103,7 @@ palco_abrir() {
 palco() {
     local limite=30
     case $1 in
-    espera | historico | muda) limite=$((${2%.*} + 30)) ;;
+    espera | historico | muda | ritmo) limite=$((${2%.*} + 30)) ;;
     janela) limite=$((${3%.*} + 30)) ;;
     esac
     printf '%s\n' "$*" >&"$PALCO_ENTRADA" || return 2
