@@ -71,7 +71,7 @@ void passos(benchmark::State& state, bool marcas) {
     sf::RenderWindow& w = janela();
     Jogo jogo;
     emPlenoJogo(jogo);
-    jogo.marcas = marcas;
+    jogo.marcas = Interruptor(marcas);
     for (auto _ : state) {
         entreQuadros(state, jogo, w);
         passoDeJogo(jogo, w, nenhumaTecla);

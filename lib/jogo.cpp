@@ -25,12 +25,20 @@ void prepararJogo(Jogo& jogo, unsigned int semente) {
 
 namespace {
 
-// On the frame C goes down, not while it stays down.
-void lerTeclaDasMarcas(Jogo& jogo, const Teclado& teclaPressionada) {
-    const bool segurado = teclaPressionada(sf::Keyboard::C);
-    if (segurado && !jogo.c_segurado)
-        jogo.marcas = !jogo.marcas;
-    jogo.c_segurado = segurado;
+bool terminado(const Jogo& jogo) { return jogo.gameState == PERDEU || jogo.gameState == VENCEU; }
+
+// M silences at once, a cue still sounding included.
+void lerTeclaDoSom(Jogo& jogo, const Teclado& teclaPressionada) {
+    if (jogo.mudo.ler(teclaPressionada(sf::Keyboard::M)) && jogo.mudo.ligado() && jogo.som != nullptr)
+        jogo.som->calar();
+}
+
+void tocar(const Jogo& jogo, const Deixas& deixas) {
+    if (jogo.som == nullptr || jogo.mudo.ligado() || deixas.vazia())
+        return;
+    for (int d = 0; d < N_DEIXAS; ++d)
+        if (deixas.tem(static_cast<Deixa>(d)))
+            jogo.som->tocar(static_cast<Deixa>(d));
 }
 
 } // namespace
@@ -39,16 +47,28 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
     window.clear(sf::Color::Black);
     if (teclaPressionada(sf::Keyboard::Escape))
         return false;
-    lerTeclaDasMarcas(jogo, teclaPressionada);
+    jogo.marcas.ler(teclaPressionada(sf::Keyboard::C));
+    lerTeclaDoSom(jogo, teclaPressionada);
+    Deixas deixas;
     if (jogo.gameState == MENU) {
         DesenharTela(jogo.menu, jogo.game_menu, window);
-        if (teclaPressionada(sf::Keyboard::Return))
+        if (teclaPressionada(sf::Keyboard::Return)) {
             jogo.gameState = JOGANDO;
+            deixas.Adicionar(Deixa::COMECO);
+        }
     }
     // Straight after the menu, so play starts in the frame Return is seen.
-    if (jogo.gameState == JOGANDO)
-        passoDeJogo(jogo, window, teclaPressionada);
+    const bool jogava = jogo.gameState == JOGANDO;
+    if (jogava)
+        deixas.Juntar(passoDeJogo(jogo, window, teclaPressionada));
     verificarDesfecho(jogo, window);
+    // The frame that ends the game sounds its outcome only: the last miss or
+    // the last catch is part of it. The won screen wins a tie here too.
+    if (jogava && terminado(jogo)) {
+        deixas.limpar();
+        deixas.Adicionar(jogo.gameState == VENCEU ? Deixa::VITORIA : Deixa::DERROTA);
+    }
+    tocar(jogo, deixas);
     return true;
 }
 
@@ -84,7 +104,8 @@ void desenharMarcasDosBlocos(const Jogo& jogo, sf::RenderWindow& window) {
 
 } // namespace
 
-void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
+Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
+    Deixas deixas;
     jogo.timer = static_cast<float>(jogo.timer + 1.0 / 60);
     if (jogo.timer > 0.9)
         gerarBloco(jogo);
@@ -94,7 +115,15 @@ void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPress
     for (int j = 0; j < jogo.ativos; ++j) {
         Bloco& bloco = jogo.Blocos[j];
         bloco.update();
+        const int vidas = jogo.p1.getVidas();
         bloco.Caiu(jogo.p1);
+        if (jogo.p1.getVidas() < vidas)
+            deixas.Adicionar(Deixa::VIDA);
+        // Exactly the catch's own test: a block in a column or parked above
+        // the window never touches the paddle again.
+        const int coluna = jogo.p1.getTipo();
+        if (coluna >= 1 && coluna <= 3 && estaColidindo(jogo.p1, bloco))
+            deixas.Adicionar(deixaDePegar(coluna));
         if (jogo.p1.getTipo() == 1)
             colocaNaFila(jogo.p1, bloco, jogo.fila_1);
         if (jogo.p1.getTipo() == 2)
@@ -104,16 +133,20 @@ void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPress
         bloco.Desenhar(window);
     }
 
+    const int tipo = jogo.p1.getTipo();
     jogo.p1.updateMov(teclaPressionada);
+    if (jogo.p1.getTipo() != tipo && jogo.p1.getTipo() >= 1 && jogo.p1.getTipo() <= 3)
+        deixas.Adicionar(deixaDeCor(jogo.p1.getTipo()));
     DesenharVidas(jogo.p1, jogo.Vidas, window);
     jogo.fila_1.Desenhar(window);
     jogo.fila_2.Desenhar(window);
     jogo.fila_3.Desenhar(window);
-    if (jogo.marcas)
+    if (jogo.marcas.ligado())
         desenharMarcasDosBlocos(jogo, window);
     jogo.p1.Desenhar(window);
-    if (jogo.marcas)
+    if (jogo.marcas.ligado())
         DesenharMarca(jogo.p1, window);
+    return deixas;
 }
 
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {

@@ -7,6 +7,8 @@
 
 #include "lib/classes.h"
 #include "lib/fila.h"
+#include "lib/interruptor.h"
+#include "lib/som.h"
 
 // Game states.
 const int MENU = 0;
@@ -33,8 +35,9 @@ struct Jogo {
     sf::Sprite win;
     sf::Sprite menu;
     int gameState = MENU;
-    bool marcas = false;     // dots on the blocks and the paddle, switched by C
-    bool c_segurado = false; // C as read in the last frame: a press switches once, however long it is held
+    Interruptor marcas; // dots on the blocks and the paddle, switched by C
+    Interruptor mudo;   // M: the sound off, and on again
+    Som* som = nullptr; // what plays the cues; none plays nothing
 };
 
 // The three screens, opened relative to the working directory. An image that
@@ -47,13 +50,15 @@ void criarJanela(sf::RenderWindow& window);
 // Seeds the spawner and stands the life markers up.
 void prepararJogo(Jogo& jogo, unsigned int semente);
 
-// One frame, everything but display(): clear, Escape, the marks' switch, menu,
-// play step and the outcome checks. False when Escape ends the game.
+// One frame, everything but display(): clear, Escape, the switches (C, M),
+// menu, play step, the outcome checks, and the frame's cues to the sound
+// unless it is muted. False when Escape ends the game.
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
 // The rules of one frame of play: spawn, fall, miss, catch, steer, draw (with
-// the marks when they are on).
-void passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
+// the marks when they are on). Gives what was heard in it: catches by column,
+// a life lost, the paddle's new colour.
+Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
 // Lost when no life is left, won when all three columns are complete; the won
 // screen is drawn last, so it wins a tie.
