@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include "lib/caixa.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
 
@@ -52,6 +54,15 @@ Display* abrirTela() {
 }
 #endif
 
+// Sound when the system has a device; otherwise the game plays on in silence,
+// and says so once.
+std::unique_ptr<Caixa> abrirSom() {
+    if (haDispositivoDeAudio())
+        return std::make_unique<Caixa>();
+    std::fprintf(stderr, "quadrilo: no audio device; playing without sound\n");
+    return nullptr;
+}
+
 } // namespace
 
 int main() {
@@ -70,6 +81,9 @@ int main() {
     XCloseDisplay(tela);
 #endif
     colocarIcone(window);
+    // Built after the game, so it goes before it: the game only points at it.
+    const std::unique_ptr<Caixa> caixa = abrirSom();
+    jogo.som = caixa.get();
     Ritmo ritmo(60);
     prepararJogo(jogo, static_cast<unsigned int>(std::time(nullptr)));
 
