@@ -79,7 +79,7 @@ std::vector<Nota> notas(Deixa deixa) {
     case Deixa::COR_2:
     case Deixa::COR_3: {
         const double f = tomDoTipo(static_cast<int>(deixa) - static_cast<int>(Deixa::COR_1) + 1);
-        return {{0, 0.05, f, f, 0.015, 0.0, 2}};
+        return {{0, 0.05, f, f, 0.015, 0.0, 2}}; // three frames
     }
     case Deixa::VIDA:
         return {{0, 0.40, 220, 110, 0.25, 0.35, 3}};
@@ -98,15 +98,19 @@ std::vector<Nota> notas(Deixa deixa) {
     return {};
 }
 
-// The loudest sample of each cue: ticks soft, the outcomes a little louder.
+// The loudest sample of each cue: ticks soft, the screens' cues a little
+// louder than play's. The most that can sound at once is a catch and a miss
+// of one frame with three ticks (a colour a frame, each lasting three
+// frames): 0.15 + 0.15 + 3 x 0.05 = 0.45, under -6 dBFS.
 double pico(Deixa deixa) {
     switch (deixa) {
     case Deixa::COR_1:
     case Deixa::COR_2:
-    case Deixa::COR_3: return 0.07;
+    case Deixa::COR_3: return 0.05;
+    case Deixa::COMECO: return 0.18;
     case Deixa::DERROTA:
     case Deixa::VITORIA: return 0.20;
-    default: return 0.18;
+    default: return 0.15;
     }
 }
 

@@ -11,8 +11,8 @@
 const unsigned int S_TAXA = 44100; // samples a second
 
 // The samples of one cue. Each starts and ends at zero, with a short attack
-// and release, so that nothing clicks; the loudest is under -14 dBFS, so that
-// the few cues that can sound together stay well under -6 dBFS.
+// and release, so that nothing clicks; the loudest is at -14 dBFS, so that
+// the cues that can sound together stay under -6 dBFS.
 std::vector<sf::Int16> sintetizar(Deixa deixa);
 
 #endif

@@ -1,0 +1,125 @@
+// The cues' samples as the game makes them: short, never clicking, each
+// column's catch at a pitch of its own, and quiet enough to mix.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "lib/sintese.h"
+
+namespace {
+
+struct Limite {
+    Deixa deixa;
+    const char* nome;
+    float segundos; // the longest it may last
+};
+
+// A tick or a catch at most 0.25 s, a miss or the start 0.6 s, the outcomes
+// 2 s: short enough never to pile up.
+const Limite LIMITES[] = {
+    {Deixa::PEGOU_1, "PEGOU_1", 0.25f}, {Deixa::PEGOU_2, "PEGOU_2", 0.25f}, {Deixa::PEGOU_3, "PEGOU_3", 0.25f},
+    {Deixa::COR_1, "COR_1", 0.25f},     {Deixa::COR_2, "COR_2", 0.25f},     {Deixa::COR_3, "COR_3", 0.25f},
+    {Deixa::VIDA, "VIDA", 0.6f},        {Deixa::COMECO, "COMECO", 0.6f},    {Deixa::DERROTA, "DERROTA", 2.0f},
+    {Deixa::VITORIA, "VITORIA", 2.0f},
+};
+
+int pico(const std::vector<sf::Int16>& s) {
+    int maior = 0;
+    for (const sf::Int16 a : s)
+        maior = std::max(maior, std::abs(static_cast<int>(a)));
+    return maior;
+}
+
+// The pitch over the samples from..ate, from the rising zero crossings.
+double tom(const std::vector<sf::Int16>& s, std::size_t de, std::size_t ate) {
+    std::vector<double> subidas;
+    for (std::size_t k = de + 1; k < ate && k < s.size(); ++k)
+        if (s[k - 1] < 0 && s[k] >= 0)
+            subidas.push_back(static_cast<double>(k - 1) + static_cast<double>(-s[k - 1]) / (s[k] - s[k - 1]));
+    if (subidas.size() < 2)
+        return 0;
+    return S_TAXA * static_cast<double>(subidas.size() - 1) / (subidas.back() - subidas.front());
+}
+
+// Over the first 40 ms after the attack, where the catches and ticks ring.
+double tomNoInicio(const std::vector<sf::Int16>& s) {
+    const std::size_t ms = S_TAXA / 1000;
+    return tom(s, 6 * ms, 40 * ms);
+}
+
+class SinteseDe : public ::testing::TestWithParam<Limite> {};
+
+TEST_P(SinteseDe, StartsAndEndsInSilenceWithoutAJumpAndIsShort) {
+    const Limite& l = GetParam();
+    const std::vector<sf::Int16> s = sintetizar(l.deixa);
+    ASSERT_GT(s.size(), S_TAXA / 50) << "at least 20 ms";
+    EXPECT_LE(static_cast<float>(s.size()) / S_TAXA, l.segundos);
+    EXPECT_EQ(s.front(), 0);
+    EXPECT_EQ(s.back(), 0);
+    // No step bigger than its own loudest tone allows: the cues go up to
+    // C6 (1046.5 Hz) and its octave, and a sine of amplitude A moves at most
+    // 2 pi f A / rate from one sample to the next. A click is a jump.
+    const double passoMaximo = 2 * 3.14159265 * 2 * 1046.5 * pico(s) / S_TAXA + 2;
+    int pior = 0;
+    for (std::size_t k = 1; k < s.size(); ++k)
+        pior = std::max(pior, std::abs(s[k] - s[k - 1]));
+    EXPECT_LE(pior, passoMaximo);
+    // The first and the last millisecond stay quiet: an attack and a release.
+    const std::size_t ms = S_TAXA / 1000;
+    for (std::size_t k = 0; k < ms; ++k) {
+        EXPECT_LE(std::abs(static_cast<int>(s[k])), pico(s) / 4) << "sample " << k;
+        EXPECT_LE(std::abs(static_cast<int>(s[s.size() - 1 - k])), pico(s) / 4) << "sample " << k << " from the end";
+    }
+    EXPECT_GT(pico(s), 32767 / 50) << "heard at all: over -34 dBFS";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deixas, SinteseDe, ::testing::ValuesIn(LIMITES),
+                         [](const ::testing::TestParamInfo<Limite>& info) { return std::string(info.param.nome); });
+
+TEST(Sintese, EachColumnsCatchHasItsOwnPitchBlueLowestYellowHighest) {
+    const double azul = tomNoInicio(sintetizar(Deixa::PEGOU_1));
+    const double verde = tomNoInicio(sintetizar(Deixa::PEGOU_2));
+    const double amarelo = tomNoInicio(sintetizar(Deixa::PEGOU_3));
+    EXPECT_GT(verde, azul * 1.1) << azul << " " << verde;
+    EXPECT_GT(amarelo, verde * 1.1) << verde << " " << amarelo;
+}
+
+TEST(Sintese, AColoursTickHasItsColumnsPitch) {
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        const double pegar = tomNoInicio(sintetizar(deixaDePegar(tipo)));
+        const double cor = tomNoInicio(sintetizar(deixaDeCor(tipo)));
+        EXPECT_NEAR(cor / pegar, 1.0, 0.03) << "kind " << tipo;
+        EXPECT_LT(pico(sintetizar(deixaDeCor(tipo))), pico(sintetizar(deixaDePegar(tipo))))
+            << "the tick is the softer";
+    }
+}
+
+TEST(Sintese, AMissIsLowBelowEveryCatch) {
+    const std::vector<sf::Int16> vida = sintetizar(Deixa::VIDA);
+    const double tomDaVida = tom(vida, 0, vida.size());
+    EXPECT_GT(tomDaVida, 60);
+    EXPECT_LT(tomDaVida * 2, tomNoInicio(sintetizar(Deixa::PEGOU_1))) << "an octave and more below";
+}
+
+// What can sound at once. In play: a catch and a miss of one frame, and the
+// ticks of three quick colour changes (one a frame, each lasting three
+// frames). A screen's cue comes alone or with such ticks: the frame that ends
+// the game sounds only its outcome, and the catch or miss before it is at
+// least 55 frames old. Even with every peak at the same instant the mix stays
+// under -6 dBFS.
+TEST(Sintese, TheLoudestMixesStayUnderMinusSixDecibels) {
+    const int ticks = 3 * pico(sintetizar(Deixa::COR_3));
+    const int mistura = pico(sintetizar(Deixa::PEGOU_3)) + pico(sintetizar(Deixa::VIDA)) + ticks;
+    EXPECT_LT(mistura, 32767 / 2);
+    for (const Deixa tela : {Deixa::COMECO, Deixa::DERROTA, Deixa::VITORIA})
+        EXPECT_LT(pico(sintetizar(tela)) + ticks, 32767 / 2);
+    for (const Limite& l : LIMITES)
+        EXPECT_LE(pico(sintetizar(l.deixa)), 32767 / 5) << l.nome << ": -14 dBFS at most";
+}
+
+} // namespace
