@@ -77,7 +77,7 @@ Caixa::Caixa() {
 
 // Stopped before they go, so that no voice is still playing a buffer that is
 // being released.
-Caixa::~Caixa() { calar(); }
+Caixa::~Caixa() { pararTodas(); }
 
 void Caixa::tocar(Deixa deixa) {
     const auto d = static_cast<std::size_t>(deixa);
@@ -85,7 +85,9 @@ void Caixa::tocar(Deixa deixa) {
     proxima[d] = (proxima[d] + 1) % VOZES;
 }
 
-void Caixa::calar() {
+void Caixa::calar() { pararTodas(); }
+
+void Caixa::pararTodas() {
     for (auto& voz : vozes)
         for (sf::Sound& v : voz)
             v.stop();

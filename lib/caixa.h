@@ -16,7 +16,7 @@ bool haDispositivoDeAudio();
 
 // The cues played through SFML's audio. Build one only when there is a
 // device.
-class Caixa : public Som {
+class Caixa final : public Som {
   public:
     Caixa();
     ~Caixa() override;
@@ -27,6 +27,8 @@ class Caixa : public Som {
     void calar() override;
 
   private:
+    void pararTodas();
+
     // Two voices a cue, taken in turn, so that a cue asked for again while it
     // still sounds (a quick change of colour and back) plays in full beside
     // the first rather than cutting it off with a click.

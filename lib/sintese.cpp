@@ -81,10 +81,8 @@ std::vector<Nota> notas(Deixa deixa) {
         const double f = tomDoTipo(static_cast<int>(deixa) - static_cast<int>(Deixa::COR_1) + 1);
         return {{0, 0.05, f, f, 0.015, 0.0, 2}}; // three frames
     }
-    case Deixa::VIDA:
-        return {{0, 0.40, 220, 110, 0.25, 0.35, 3}};
-    case Deixa::COMECO:
-        return {{0, 0.14, DO5, DO5, 0.08, 0.2, 2}, {0.12, 0.18, SOL5, SOL5, 0.08, 0.2, 2}};
+    case Deixa::VIDA: return {{0, 0.40, 220, 110, 0.25, 0.35, 3}};
+    case Deixa::COMECO: return {{0, 0.14, DO5, DO5, 0.08, 0.2, 2}, {0.12, 0.18, SOL5, SOL5, 0.08, 0.2, 2}};
     case Deixa::DERROTA:
         return {{0, 0.35, SOL4, SOL4, 0.2, 0.25, 2},
                 {0.35, 0.35, MI4, MI4, 0.2, 0.25, 2},

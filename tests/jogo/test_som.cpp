@@ -16,7 +16,7 @@ namespace {
 using K = sf::Keyboard;
 
 const char* nome(Deixa d) {
-    const char* nomes[] = {"PEGOU_1", "PEGOU_2", "PEGOU_3", "COR_1",  "COR_2",
+    const char* nomes[] = {"PEGOU_1", "PEGOU_2", "PEGOU_3", "COR_1",   "COR_2",
                            "COR_3",   "VIDA",    "COMECO",  "DERROTA", "VITORIA"};
     return nomes[static_cast<int>(d)];
 }

@@ -14,18 +14,18 @@
 namespace {
 
 struct Limite {
-    Deixa deixa;
     const char* nome;
     float segundos; // the longest it may last
+    Deixa deixa;
 };
 
 // A tick or a catch at most 0.25 s, a miss or the start 0.6 s, the outcomes
 // 2 s: short enough never to pile up.
 const Limite LIMITES[] = {
-    {Deixa::PEGOU_1, "PEGOU_1", 0.25f}, {Deixa::PEGOU_2, "PEGOU_2", 0.25f}, {Deixa::PEGOU_3, "PEGOU_3", 0.25f},
-    {Deixa::COR_1, "COR_1", 0.25f},     {Deixa::COR_2, "COR_2", 0.25f},     {Deixa::COR_3, "COR_3", 0.25f},
-    {Deixa::VIDA, "VIDA", 0.6f},        {Deixa::COMECO, "COMECO", 0.6f},    {Deixa::DERROTA, "DERROTA", 2.0f},
-    {Deixa::VITORIA, "VITORIA", 2.0f},
+    {"PEGOU_1", 0.25f, Deixa::PEGOU_1}, {"PEGOU_2", 0.25f, Deixa::PEGOU_2}, {"PEGOU_3", 0.25f, Deixa::PEGOU_3},
+    {"COR_1", 0.25f, Deixa::COR_1},     {"COR_2", 0.25f, Deixa::COR_2},     {"COR_3", 0.25f, Deixa::COR_3},
+    {"VIDA", 0.6f, Deixa::VIDA},        {"COMECO", 0.6f, Deixa::COMECO},    {"DERROTA", 2.0f, Deixa::DERROTA},
+    {"VITORIA", 2.0f, Deixa::VITORIA},
 };
 
 int pico(const std::vector<sf::Int16>& s) {
@@ -94,8 +94,7 @@ TEST(Sintese, AColoursTickHasItsColumnsPitch) {
         const double pegar = tomNoInicio(sintetizar(deixaDePegar(tipo)));
         const double cor = tomNoInicio(sintetizar(deixaDeCor(tipo)));
         EXPECT_NEAR(cor / pegar, 1.0, 0.03) << "kind " << tipo;
-        EXPECT_LT(pico(sintetizar(deixaDeCor(tipo))), pico(sintetizar(deixaDePegar(tipo))))
-            << "the tick is the softer";
+        EXPECT_LT(pico(sintetizar(deixaDeCor(tipo))), pico(sintetizar(deixaDePegar(tipo)))) << "the tick is the softer";
     }
 }
 
