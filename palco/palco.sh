@@ -19,6 +19,16 @@
 #   palco_sair              holds Escape until the game ends; SAIDA is its exit
 #                           status (see palco_status)
 #   palco_encerrar          ends the game, the driver and the server
+#   palco_captura WAV       the games started from now on play into WAV
+#                           instead of a sound device (OpenAL Soft's wave
+#                           writer, in real time), and the file's growth is
+#                           noted against the wall clock
+#   palco_ouvir             what the capture holds (palco/ouvido.cpp), in
+#                           OUVIDO; `inicio` there is the wall-clock time of
+#                           its first sample, as bash's EPOCHREALTIME
+#   palco_capturado SEGUNDOS EPOCA
+#                           waits until the capture holds the sound of that
+#                           wall-clock moment
 #
 # The driver is $PALCO when set (the test build passes its own), or is built
 # into build/palco.
@@ -81,7 +91,7 @@ palco_binario() {
         flock 9
         { [ -f "$b/CMakeCache.txt" ] ||
             cmake -S "$PALCO_RAIZ" -B "$b" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_TESTS=OFF -DQUADRILO_PALCO=ON; } &&
-            cmake --build "$b" --target quadrilo_palco -j"$(nproc)"
+            cmake --build "$b" --target quadrilo_palco quadrilo_ouvido -j"$(nproc)"
     ) 9>"$PALCO_RAIZ/build/.palco.lock" >"$PALCO_RAIZ/build/palco.log" 2>&1 || {
         cat "$PALCO_RAIZ/build/palco.log" >&2
         return 1
@@ -202,4 +212,39 @@ palco_modulo_de() {
             return
         fi
     done <"$PALCO_TMP/maps"
+}
+
+# The listener beside the driver, from the same build.
+palco_ouvido() { echo "$(dirname "$(palco_binario)")/quadrilo_ouvido"; }
+
+palco_captura() {
+    PALCO_WAV=$1
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$PALCO_WAV" >"$PALCO_TMP/alsoft.conf"
+    export ALSOFT_CONF=$PALCO_TMP/alsoft.conf
+    rm -f "$PALCO_WAV" "$PALCO_TMP/relogio"
+    local ouvido
+    ouvido=$(palco_ouvido) || return 1
+    [ -z "${PALCO_RELOGIO:-}" ] || kill "$PALCO_RELOGIO" 2>/dev/null
+    # Also ends with the shell that started it.
+    "$ouvido" relogio "$PALCO_WAV" "$PALCO_TMP/relogio" &
+    PALCO_RELOGIO=$!
+}
+
+palco_ouvir() {
+    local ouvido
+    ouvido=$(palco_ouvido) || return 1
+    OUVIDO=$("$ouvido" ouvir "$PALCO_WAV" "$PALCO_TMP/relogio")
+}
+
+# The writer lags the wall clock by a period or two (tens of ms): the
+# moment counts as held once the file grew 0.2 s after it.
+palco_capturado() {
+    local limite=$((SECONDS + ${1%.*} + 1)) alvo ns _
+    alvo=$(awk -v e="$2" 'BEGIN { printf "%.0f", (e + 0.2) * 1e9 }')
+    while [ $SECONDS -lt $limite ]; do
+        read -r ns _ < <(tail -n 1 "$PALCO_TMP/relogio" 2>/dev/null)
+        [ -n "$ns" ] && [ "$ns" -ge "$alvo" ] && return 0
+        sleep 0.05
+    done
+    return 1
 }

@@ -1,0 +1,445 @@
+#!/usr/bin/env bash
+# The game's real sound, heard through the harness (palco/palco.sh): OpenAL
+# Soft writes what the game plays into a WAV file instead of a device, in
+# real time, and palco/ouvido.cpp finds the sounds in it; the wall clock ties
+# each one to the moment the harness saw its event on screen.
+#
+#   tests/som/som.sh partida|escape|sem-dispositivo COMMAND [ARG...]
+#
+# partida: a game played with keys: the start cue, M while it sounds and
+#   until M again (silence, whatever happens meanwhile), a tick at the pitch
+#   of each new colour, a catch into each column at that column's pitch, the
+#   low cue of each life lost, the lost cue alone on the frame that ends the
+#   game; nothing above -6 dBFS, no click; Escape then exits 0 and quietly.
+#   Prints, for each cue that starts out of silence, how far from the frame
+#   that showed its event it lies in the capture.
+# escape: Escape while the start cue sounds: status 0, nothing on stderr.
+# sem-dispositivo: without a device (and without the capture) the game plays,
+#   says so in one line on stderr, and Escape exits 0.
+set -uo pipefail
+. "$(dirname "$0")/../../palco/palco.sh"
+
+INICIO=$SECONDS
+MARCA_MENU=ff00ff
+MARCA_PERDEU=00ffff
+MARCA_VENCEU=ff8000
+CORES=("" 0000ff 00ff00 ffff00)
+# Each cue: the pitch that rises first in it (Hz), how far from it a pitch
+# may lie (%), and the longest it may sound (s).
+declare -A ALTURA=([comeco]=523.25 [cor1]=523.25 [cor2]=659.26 [cor3]=783.99 [pegou1]=523.25 [pegou2]=659.26
+    [pegou3]=783.99 [vida]=220 [derrota]=392)
+declare -A TOLERA=([vida]=12)
+declare -A DURA=([comeco]=0.6 [cor1]=0.25 [cor2]=0.25 [cor3]=0.25 [pegou1]=0.25 [pegou2]=0.25 [pegou3]=0.25
+    [vida]=0.6 [derrota]=2)
+# How far from its event a cue may lie in the capture (s): the picture and
+# the capture's clock are tied by sampling, and the machine may be busy.
+FOLGA=0.3
+
+PERDER_CEDO=0
+falha() {
+    if [ "$PERDER_CEDO" = 1 ] && palco pixel 620 20 && [ "$RESPOSTA" = $MARCA_PERDEU ]; then
+        echo "$*" >"$PALCO_TMP/perdeu"
+        exit 3
+    fi
+    echo "FAIL: $*" >&2
+    if [ -n "${PALCO_WAV:-}" ] && [ -s "$PALCO_WAV" ]; then
+        local guarda
+        guarda=$(mktemp -d "${TMPDIR:-/tmp}/quadrilo-som-XXXXXX")
+        cp "$PALCO_WAV" "$PALCO_TMP/relogio" "$guarda/" 2>/dev/null
+        [ ! -s "$PALCO_TMP/eventos" ] || cp "$PALCO_TMP/eventos" "$guarda/"
+        echo "capture kept in $guarda" >&2
+    fi
+    if [ -s "$PALCO_TMP/jogo.err" ]; then
+        echo "--- game's stderr:" >&2
+        cat "$PALCO_TMP/jogo.err" >&2
+    fi
+    exit 1
+}
+ok() { echo "ok ($((SECONDS - INICIO)) s): $*"; }
+
+# The game's stderr less SFML's one line about vertical sync, which Xvfb
+# cannot give, and less a leak report that is only Mesa's (see palco_status).
+erros() {
+    if palco_so_vaza_o_driver; then
+        sed '/^=====/,$d' "$PALCO_TMP/jogo.err"
+    else
+        cat "$PALCO_TMP/jogo.err"
+    fi | grep -v 'Setting vertical sync not supported'
+}
+
+palco_servidor || exit 1
+palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
+mkdir -p "$PALCO_TMP/cwd/lib"
+for tela in menu:$MARCA_MENU game_over:$MARCA_PERDEU game_win:$MARCA_VENCEU; do
+    palco imagem "$PALCO_TMP/cwd/lib/${tela%%:*}.png" 640 480 000000 576 0 64 64 "${tela#*:}" ||
+        falha "could not make the test images: $RESPOSTA"
+done
+palco imagem "$PALCO_TMP/cwd/lib/icone.png" 64 64 ffffff
+
+segurar() {
+    local tecla=$1 r=0
+    shift
+    palco apertar "$tecla" || return 1
+    palco "$@" || r=1
+    local visto=$RESPOSTA
+    palco soltar "$tecla"
+    RESPOSTA=$visto
+    return $r
+}
+tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
+# evento NAME [aprox]: the harness saw it now. "aprox": seen only within a
+# round of steering, so left out of the timing figures.
+evento() { echo "$1 $EPOCHREALTIME ${2:-}" >>"$PALCO_TMP/eventos"; }
+soma() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", a + b }'; }
+
+iniciar_jogo() {
+    PERDER_CEDO=0
+    : >"$PALCO_TMP/eventos"
+    palco_jogo "$PALCO_TMP/cwd" "$@" || falha "no window titled Quadrilo"
+    tela_mostra $MARCA_MENU 30 || falha "menu not shown (top-right pixel $RESPOSTA)"
+    palco focar || falha "could not focus the game window"
+}
+
+comecar() {
+    segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
+    evento comeco
+    PERDER_CEDO=1
+    palco espera 10 vidas = 3 || falha "$RESPOSTA red life markers, not 3"
+}
+
+sair_quieto() {
+    palco_sair || falha "Escape did not end the game"
+    [ "$SAIDA" -eq 0 ] || falha "exit status $SAIDA after Escape"
+    [ -z "$(erros)" ] || falha "the game wrote on stderr: $(erros)"
+}
+
+# cor DIGIT [SUFFIX]: the paddle takes the digit's colour; a change is the
+# event corDIGIT, or corDIGIT_SUFFIX, which expects no cue.
+cor() {
+    local antes
+    palco raquete || falha "no paddle: $RESPOSTA"
+    antes=${RESPOSTA##* }
+    segurar "$1" espera 10 raquete = "* * ${CORES[$1]}" || falha "$1 did not paint the paddle: '$RESPOSTA'"
+    [ "$antes" = "${CORES[$1]}" ] && return
+    evento "cor$1${2:+_$2}"
+    # Its tick whole in the capture before anything else is asked for: ticks
+    # that overlap are heard as one.
+    ouvido_espera 0.1
+}
+# ouvido_espera SECONDS: until the capture, if any, holds that long after now.
+ouvido_espera() {
+    [ -n "${PALCO_WAV:-}" ] || return 0
+    palco_capturado 10 "$(soma "$EPOCHREALTIME" "$1")" || falha "the capture stopped growing"
+}
+
+# M, held until the game has drawn two frames; the event is the press.
+mudo() {
+    local quadros=0 limite=$((SECONDS + 10)) quando=$EPOCHREALTIME
+    palco apertar m
+    while [ "$quadros" -lt 2 ] && [ $SECONDS -lt $limite ]; do
+        palco ritmo 0.1 && quadros=${RESPOSTA%% *}
+    done
+    palco soltar m
+    [ "$quadros" -ge 2 ] || falha "no frames drawn while M was held: $RESPOSTA"
+    echo "$1 $quando" >>"$PALCO_TMP/eventos"
+}
+
+# The centre x of the lowest block above the paddle, in ALVO. With several
+# blocks in the field, the bottom row of their box belongs to the lowest.
+alvo() {
+    palco blocos || return 1
+    local l a x y
+    read -r l a x y _ <<<"$RESPOSTA"
+    [ "$l" -gt 0 ] || return 1
+    if [ "$l" -le 32 ]; then
+        ALVO=$((x + l / 2))
+        return 0
+    fi
+    local pontos=() px linha=$((y + a - 3))
+    for ((px = 2; px < 320; px += 4)); do pontos+=("$px,$linha"); done
+    palco pixels "${pontos[@]}" || return 1
+    local cores k soma=0 n=0
+    read -r -a cores <<<"$RESPOSTA"
+    for k in "${!cores[@]}"; do
+        [ "${cores[k]}" = 000000 ] && continue
+        soma=$((soma + 2 + 4 * k))
+        n=$((n + 1))
+    done
+    [ $n -gt 0 ] || return 1
+    ALVO=$((soma / n))
+}
+
+# pegar COLUMN: steers the paddle under the falling blocks until one is
+# caught into that column. Lives lost on the way are events too. Returns
+# once the capture holds the catch's cue.
+pegar() {
+    pegar_ "$@"
+    ouvido_espera 0.15
+}
+pegar_() {
+    local coluna=$1 antes vidas segurada="" quer meio l r
+    cor "$coluna"
+    palco colunas && antes=$RESPOSTA
+    palco vidas && vidas=$RESPOSTA
+    local limite=$((SECONDS + 40))
+    while [ $SECONDS -lt $limite ]; do
+        # A catch may come while the paddle moves.
+        palco colunas
+        if [ "$RESPOSTA" -gt "$antes" ]; then
+            [ -z "$segurada" ] || palco soltar "$segurada"
+            evento "pegou$coluna" aprox
+            return 0
+        fi
+        palco vidas
+        if [ "$RESPOSTA" != "$vidas" ]; then
+            vidas=$RESPOSTA
+            [ "$vidas" -gt 0 ] || falha "lost while steering into column $coluna"
+            evento vida aprox
+        fi
+        quer=""
+        if alvo && palco raquete && [ "$RESPOSTA" != nenhuma ]; then
+            read -r l r _ <<<"$RESPOSTA"
+            meio=$(((l + r) / 2))
+            if [ "$ALVO" -lt $((meio - 20)) ]; then
+                quer=Left
+            elif [ "$ALVO" -gt $((meio + 20)) ]; then
+                quer=Right
+            fi
+        fi
+        if [ "$quer" != "$segurada" ]; then
+            [ -z "$segurada" ] || palco soltar "$segurada"
+            [ -z "$quer" ] || palco apertar "$quer"
+            segurada=$quer
+        fi
+        if [ -z "$quer" ] && palco muda 0.2 colunas && [ "$RESPOSTA" -gt "$antes" ]; then
+            evento "pegou$coluna"
+            return 0
+        fi
+    done
+    [ -z "$segurada" ] || palco soltar "$segurada"
+    falha "no block caught into column $coluna in 40 s"
+}
+
+# The capture, read once the game is over: every event's cue, and the rest.
+conferir() {
+    palco_ouvir || falha "the capture cannot be read"
+    echo "$OUVIDO" >"$PALCO_TMP/ouvido"
+    local inicio
+    inicio=$(awk '$1 == "inicio" { print $2 }' <<<"$OUVIDO")
+    [ -n "$inicio" ] || falha "the capture was never seen growing"
+    echo "capture: $(grep -E '^(formato|duracao|pico)' <<<"$OUVIDO" | tr '\n' ' ')"
+
+    local pico
+    pico=$(awk '$1 == "pico" { print $2 }' <<<"$OUVIDO")
+    awk -v p="$pico" 'BEGIN { exit !(p <= -6) }' || falha "the loudest sample is $pico dBFS, above -6"
+    ok "the loudest sample is $pico dBFS"
+    ! grep -q '^clique' <<<"$OUVIDO" || falha "clicks in the capture: $(grep '^clique' <<<"$OUVIDO" | tr '\n' ';')"
+    ok "no clicks"
+
+    # Each event against the sounds of the capture, on the wall clock.
+    local resultado
+    resultado=$(awk -v inicio="$inicio" -v folga="$FOLGA" -v alturas="$(declare -p ALTURA)" \
+        -v toleras="$(declare -p TOLERA)" -v duras="$(declare -p DURA)" '
+        function tabela(texto, t,    n, i, par, kv) {
+            n = split(texto, par, /\[/)
+            for (i = 2; i <= n; i++) {
+                split(par[i], kv, /\]=/)
+                sub(/[ )"]*$/, "", kv[2]); gsub(/"/, "", kv[2])
+                t[kv[1]] = kv[2] + 0
+            }
+        }
+        BEGIN { tabela(alturas, alt); tabela(toleras, tol); tabela(duras, dur) }
+        FNR == NR {
+            if ($1 == "som") { n++; t[n] = $2 + inicio; hz[n] = $5; fim[n] = $6; origem[n] = $7 }
+            if ($1 == "silencio") { s++; sde[s] = $2 + inicio; sate[s] = $2 + $3 + inicio }
+            next
+        }
+        {
+            nome = $1; quando = $2; aprox = $3
+            if (!(nome in alt)) next
+            tolerancia = (nome in tol ? tol[nome] : 3) / 100
+            achou = 0
+            for (i = 1; i <= n; i++) {
+                if (t[i] < quando - folga || t[i] > quando + folga) continue
+                if (hz[i] < alt[nome] * (1 - tolerancia) || hz[i] > alt[nome] * (1 + tolerancia)) continue
+                achou = i; break
+            }
+            if (!achou) {
+                perto = ""
+                for (i = 1; i <= n; i++)
+                    if (t[i] >= quando - 1 && t[i] <= quando + 1)
+                        perto = perto sprintf(" %.0f Hz at %+.3f s;", hz[i], t[i] - quando)
+                print "FALTA " nome " at " quando ": no " alt[nome] " Hz onset within " folga " s; near it:" perto
+                next
+            }
+            # How long it sounds: to the silence after it.
+            fimSom = 0
+            for (j = 1; j <= s; j++) if (sde[j] > t[achou]) { fimSom = sde[j]; break }
+            if (fimSom > 0 && fimSom - t[achou] > dur[nome]) {
+                # Another sound that starts before this one could end
+                # carries on the stretch: only a lone one is measured.
+                sozinho = (achou == n || t[achou + 1] >= fimSom)
+                if (sozinho || nome == "comeco" || nome == "derrota")
+                    print "LONGO " nome " sounds " fimSom - t[achou] " s, more than " dur[nome]
+            }
+            printf "ACHOU %s %.1f %.1f %s %s\n", nome, hz[achou], (t[achou] - quando) * 1000, origem[achou], aprox
+        }' "$PALCO_TMP/ouvido" "$PALCO_TMP/eventos")
+    echo "$resultado" >"$PALCO_TMP/achados"
+    if grep -qE '^(FALTA|LONGO)' <<<"$resultado"; then
+        falha "$(grep -E '^(FALTA|LONGO)' <<<"$resultado" | tr '\n' ' ')"
+    fi
+    ok "every event has its cue within ${FOLGA} s, at its pitch, no longer than allowed: $(awk '{ printf "%s %s Hz; ", $2, $3 }' <<<"$resultado")"
+}
+
+# === A game heard from start to end.
+partida() {
+    palco_captura "$PALCO_TMP/som.wav" || falha "could not start the capture"
+    iniciar_jogo "$@"
+    comecar
+    ok "Return starts play"
+
+    # M while the start cue still sounds; meanwhile the paddle changes
+    # colour twice and blocks fall; M again, and a third change sounds.
+    mudo mudo
+    cor 2 mudo
+    cor 3 mudo
+    palco muda 3 blocos && palco muda 3 blocos
+    mudo som
+    cor 1
+    ok "M, two colour changes, M again, a third colour change"
+
+    pegar 2
+    pegar 3
+    pegar 1
+    ok "a catch into each column (green, yellow, blue)"
+
+    # Play on, standing still: the lives go, then the game is lost.
+    local vidas
+    while palco muda 30 vidas; do
+        vidas=$RESPOSTA
+        if [ "$vidas" -gt 0 ]; then
+            evento vida
+            continue
+        fi
+        local visto=$EPOCHREALTIME
+        tela_mostra $MARCA_PERDEU 2 || falha "no lost screen once the lives are gone"
+        echo "derrota $visto" >>"$PALCO_TMP/eventos"
+        break
+    done
+    [ "${vidas:-}" = 0 ] || falha "the lives stopped going at ${vidas:-?}"
+    PERDER_CEDO=0
+    ok "the lives went and the lost screen shows"
+
+    # Escape once the capture holds the whole lost cue.
+    local derrota
+    derrota=$(awk '$1 == "derrota" { print $2 }' "$PALCO_TMP/eventos")
+    palco_capturado 20 "$(soma "$derrota" 2.2)" || falha "the capture stopped growing"
+    sair_quieto
+    ok "Escape exits 0 with nothing on stderr"
+
+    conferir
+
+    # Muted from M to M: silence in the capture, the start cue that was
+    # sounding included (a frame, a mixing period and some slack after the
+    # press); then the tick after it sounds (checked above).
+    local m1 m2 inicio
+    m1=$(awk '$1 == "mudo" { print $2 }' "$PALCO_TMP/eventos")
+    m2=$(awk '$1 == "som" { print $2 }' "$PALCO_TMP/eventos")
+    inicio=$(awk '$1 == "inicio" { print $2 }' "$PALCO_TMP/ouvido")
+    local calou
+    calou=$(awk -v inicio="$inicio" -v m1="$m1" -v m2="$m2" \
+        '$1 == "silencio" && $2 + inicio <= m1 + 0.15 && $2 + $3 + inicio >= m2 - 0.05 {
+             printf "%.3f", $2 + inicio - m1; exit }' "$PALCO_TMP/ouvido")
+    [ -n "$calou" ] || falha "sound between M ($m1) and M again ($m2): $(awk -v i="$inicio" -v a="$m1" -v b="$m2" \
+        '($1 == "som" || $1 == "silencio") && $2 + i < b && $2 + $3 + i > a { printf "%s at %.3f for %s s; ", $1, $2 + i, $3 }' \
+        "$PALCO_TMP/ouvido")"
+    # The start cue lasts 0.3 s: shorter, M cut it.
+    local cortado
+    cortado=$(awk -v i="$inicio" -v c="$(awk '$1 == "comeco" { print $2 }' "$PALCO_TMP/eventos")" \
+        '$1 == "som" && !t && $2 + i > c - 0.3 { t = $2 } $1 == "silencio" && t && $2 > t { printf "%.3f", $2 - t; exit }' \
+        "$PALCO_TMP/ouvido")
+    if awk -v c="${cortado:-1}" 'BEGIN { exit !(c < 0.28) }'; then
+        ok "M cut the start cue ${cortado} s into it, and all was silent until M again"
+    else
+        ok "silence from M to M again (note: the start cue had sounded whole, ${cortado:-?} s, before M)"
+    fi
+
+    # The frame that ends the game plays the lost cue alone.
+    awk -v i="$inicio" -v d="$derrota" \
+        '$1 == "som" && $2 + i > d - 0.3 && $2 + i < d + 0.3 && $5 > 190 && $5 < 250 { achou = 1 }
+         END { exit achou }' "$PALCO_TMP/ouvido" || falha "a life's cue sounds with the lost cue"
+    ok "the lost cue sounds without a life's cue"
+
+    # The timing figures: cues out of silence, events seen at once.
+    awk '$1 == "ACHOU" && $5 == "silencio" && $6 == "" { print $4 }' "$PALCO_TMP/achados" | sort -g |
+        awk '{ v[NR] = $1 } END {
+            if (NR == 0) { print "timing: no cue out of silence"; exit }
+            printf "timing: cue onset in the capture minus the frame seen, ms, %d cues: median %.1f, min %.1f, max %.1f\n",
+                NR, (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
+}
+
+# === Escape while the start cue sounds.
+escape() {
+    palco_captura "$PALCO_TMP/som.wav" || falha "could not start the capture"
+    iniciar_jogo "$@"
+    comecar
+    sair_quieto
+    palco_ouvir || falha "the capture cannot be read"
+    # The cue ran to the end of the capture: Escape came while it sounded.
+    awk '$1 == "duracao" { d = $2 } $1 == "silencio" { s = $2; l = $3 } $1 == "som" { s = -1 }
+         END { exit !(s < 0 || s + l < d - 0.02 || d - s < 0.06) }' <<<"$OUVIDO" || {
+        echo "the start cue had ended before the game did: $(grep '^som' <<<"$OUVIDO" | tr '\n' ';')" >"$PALCO_TMP/perdeu"
+        exit 3
+    }
+    ok "Escape while the start cue sounds: status 0, nothing on stderr"
+}
+
+# === No audio device: no capture, on a machine without a sound card.
+sem_dispositivo() {
+    unset ALSOFT_CONF
+    if [ -e /proc/asound/cards ] && ! grep -q 'no soundcards' /proc/asound/cards; then
+        echo "this machine has a sound card: not a test of playing without one"
+        exit 77
+    fi
+    iniciar_jogo "$@"
+    comecar
+    palco muda 5 blocos && palco muda 5 blocos || falha "the play field does not change"
+    cor 2
+    palco_sair || falha "Escape did not end the game"
+    [ "$SAIDA" -eq 0 ] || falha "exit status $SAIDA after Escape"
+    local linhas
+    linhas=$(erros)
+    [ "$(wc -l <<<"$linhas")" = 1 ] && [[ $linhas == "quadrilo: no audio device"* ]] ||
+        falha "stderr is not the one line about the device: '$linhas'"
+    ok "without a device the game plays, says '$linhas', and Escape exits 0"
+}
+
+# One run in a subshell, played again when lost before its checks were done
+# (exit 3), at most five times.
+rodada() {
+    local tentativa r
+    for tentativa in 1 2 3 4 5; do
+        (
+            trap 'palco soltar; palco_fechar_jogo' EXIT
+            "$@"
+        )
+        r=$?
+        [ $r -eq 3 ] || return $r
+        echo "note: run $tentativa of '$1' played again: $(cat "$PALCO_TMP/perdeu" 2>/dev/null)"
+    done
+    echo "FAIL: $(cat "$PALCO_TMP/perdeu" 2>/dev/null) (five runs)" >&2
+    return 1
+}
+
+modo=${1:-}
+shift
+[[ ${1:-} == */* ]] && set -- "$(realpath "$1")" "${@:2}"
+case $modo in
+partida) rodada partida "$@" ;;
+escape) rodada escape "$@" ;;
+sem-dispositivo) rodada sem_dispositivo "$@" ;;
+*)
+    echo "usage: som.sh partida|escape|sem-dispositivo COMMAND [ARG...]" >&2
+    exit 2
+    ;;
+esac
