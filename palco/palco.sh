@@ -222,10 +222,17 @@ palco_modulo_de() {
 # The listener beside the driver, from the same build.
 palco_ouvido() { echo "$(dirname "$(palco_binario)")/quadrilo_ouvido"; }
 
+# palco_som_conf WAV: an OpenAL Soft configuration, in $PALCO_TMP, that
+# plays into WAV; prints its path (for ALSOFT_CONF).
+palco_som_conf() {
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$PALCO_TMP/alsoft.conf"
+    echo "$PALCO_TMP/alsoft.conf"
+}
+
 palco_captura() {
     PALCO_WAV=$1
-    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$PALCO_WAV" >"$PALCO_TMP/alsoft.conf"
-    export ALSOFT_CONF=$PALCO_TMP/alsoft.conf
+    ALSOFT_CONF=$(palco_som_conf "$PALCO_WAV")
+    export ALSOFT_CONF
     rm -f "$PALCO_WAV" "$PALCO_TMP/relogio"
     local ouvido
     ouvido=$(palco_ouvido) || return 1
