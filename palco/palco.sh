@@ -248,11 +248,12 @@ palco_ouvir() {
     OUVIDO=$("$ouvido" ouvir "$PALCO_WAV" "$PALCO_TMP/relogio")
 }
 
-# The writer lags the wall clock by a period or two (tens of ms): the
-# moment counts as held once the file grew 0.2 s after it.
+# The writer writes a mixing period (23 ms) once it is due, and the file
+# grows a few kB at a time: the moment counts as held once the file grew
+# 50 ms after it.
 palco_capturado() {
     local limite=$((SECONDS + ${1%.*} + 1)) alvo ns _
-    alvo=$(awk -v e="$2" 'BEGIN { printf "%.0f", (e + 0.2) * 1e9 }')
+    alvo=$(awk -v e="$2" 'BEGIN { printf "%.0f", (e + 0.05) * 1e9 }')
     while [ $SECONDS -lt $limite ]; do
         read -r ns _ < <(tail -n 1 "$PALCO_TMP/relogio" 2>/dev/null)
         [ -n "$ns" ] && [ "$ns" -ge "$alvo" ] && return 0

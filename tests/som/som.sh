@@ -298,8 +298,11 @@ partida() {
     comecar
     ok "Return starts play"
 
-    # M while the start cue still sounds; meanwhile the paddle changes
-    # colour twice and blocks fall; M again, and a third change sounds.
+    # M while the start cue still sounds (once the capture holds its start:
+    # a cue stopped before the mixer took it up is never heard at all);
+    # meanwhile the paddle changes colour twice and blocks fall; M again,
+    # and a third change sounds.
+    ouvido_espera 0.05
     mudo mudo
     cor 2 mudo
     cor 3 mudo
