@@ -233,7 +233,15 @@ conferir() {
     pico=$(awk '$1 == "pico" { print $2 }' <<<"$OUVIDO")
     awk -v p="$pico" 'BEGIN { exit !(p <= -6) }' || falha "the loudest sample is $pico dBFS, above -6"
     ok "the loudest sample is $pico dBFS"
-    ! grep -q '^clique' <<<"$OUVIDO" || falha "clicks in the capture: $(grep '^clique' <<<"$OUVIDO" | tr '\n' ';')"
+    # Each click with the event nearest to it.
+    ! grep -q '^clique' <<<"$OUVIDO" || falha "clicks in the capture: $(awk -v i="$inicio" '
+        FNR == NR { if ($1 == "clique") { n++; t[n] = $2 + i; l[n] = $0 }; next }
+        { e[++m] = $1; q[m] = $2 }
+        END { for (k = 1; k <= n; k++) {
+                  melhor = 0
+                  for (j = 1; j <= m; j++) if (!melhor || (t[k] - q[j])^2 < (t[k] - q[melhor])^2) melhor = j
+                  printf "%s (%+.3f s from %s); ", l[k], t[k] - q[melhor], e[melhor] } }' \
+        <(echo "$OUVIDO") "$PALCO_TMP/eventos")"
     ok "no clicks"
 
     # Each event against the sounds of the capture, on the wall clock.
