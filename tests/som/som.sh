@@ -4,7 +4,7 @@
 # real time, and palco/ouvido.cpp finds the sounds in it; the wall clock ties
 # each one to the moment the harness saw its event on screen.
 #
-#   tests/som/som.sh partida|escape|sem-dispositivo COMMAND [ARG...]
+#   tests/som/som.sh partida|menu|escape|sem-dispositivo COMMAND [ARG...]
 #
 # partida: a game played with keys: the start cue, M while it sounds and
 #   until M again (silence, whatever happens meanwhile), a tick at the pitch
@@ -13,6 +13,7 @@
 #   game; nothing above -6 dBFS, no click; Escape then exits 0 and quietly.
 #   Prints, for each cue that starts out of silence, how far from the frame
 #   that showed its event it lies in the capture.
+# menu: M in the menu: play starts in silence, M again and a tick sounds.
 # escape: Escape while the start cue sounds: status 0, nothing on stderr.
 # sem-dispositivo: without a device (and without the capture) the game plays,
 #   says so in one line on stderr, and Escape exits 0.
@@ -389,6 +390,30 @@ partida() {
                 NR, (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
 }
 
+# === M in the menu: play starts in silence; M again, and a tick sounds.
+menu() {
+    palco_captura "$PALCO_TMP/som.wav" || falha "could not start the capture"
+    iniciar_jogo "$@"
+    # M held until Return has started play: the game has seen M by then.
+    palco apertar m
+    segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
+    palco soltar m
+    evento comeco_mudo
+    PERDER_CEDO=1
+    palco muda 3 blocos && palco muda 3 blocos
+    mudo som
+    cor 2
+    PERDER_CEDO=0
+    sair_quieto
+    conferir
+    local m2 inicio
+    m2=$(awk '$1 == "som" { print $2 }' "$PALCO_TMP/eventos")
+    inicio=$(awk '$1 == "inicio" { print $2 }' "$PALCO_TMP/ouvido")
+    awk -v i="$inicio" -v m2="$m2" '$1 == "som" && $2 + i < m2 - 0.05 { achou = 1 } END { exit achou }' \
+        "$PALCO_TMP/ouvido" || falha "sound before M was pressed again: $(grep '^som' "$PALCO_TMP/ouvido" | head -3 | tr '\n' ';')"
+    ok "M in the menu: play started in silence, and sound came back with M"
+}
+
 # === Escape while the start cue sounds.
 escape() {
     palco_captura "$PALCO_TMP/som.wav" || falha "could not start the capture"
@@ -448,9 +473,10 @@ shift
 case $modo in
 partida) rodada partida "$@" ;;
 escape) rodada escape "$@" ;;
+menu) rodada menu "$@" ;;
 sem-dispositivo) rodada sem_dispositivo "$@" ;;
 *)
-    echo "usage: som.sh partida|escape|sem-dispositivo COMMAND [ARG...]" >&2
+    echo "usage: som.sh partida|menu|escape|sem-dispositivo COMMAND [ARG...]" >&2
     exit 2
     ;;
 esac
