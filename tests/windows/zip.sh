@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows zip as a player gets it: unzipped into an empty folder, it holds
-# the program, its pictures and the README; under Wine the program shows the
-# real menu from that folder and plays the same end-to-end scenario as the
-# Linux build (tests/e2e/jogo.sh), through the same harness.
+# the program, OpenAL32.dll with its licence, its pictures and the README;
+# under Wine the program shows the real menu from that folder and plays the
+# same end-to-end scenario and the same sound tests as the Linux build
+# (tests/e2e/jogo.sh, tests/som/som.sh), through the same harness.
 #   tests/windows/zip.sh build/package/quadrilo-VERSION-win64.zip
 set -uo pipefail
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,10 +25,10 @@ palco_abrir || falha "the harness does not start: $RESPOSTA"
 pasta=$(mktemp -d)
 (cd "$pasta" && unzip -q "$zip") || falha "cannot unzip $zip"
 conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$conteudo" = "README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png quadrilo.exe " ] ||
+[ "$conteudo" = "OpenAL32-COPYING.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png quadrilo.exe " ] ||
     falha "the zip holds: $conteudo"
 jogo=$pasta/quadrilo.exe
-echo "ok: $(basename "$zip") holds quadrilo.exe, lib/ and README.txt"
+echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll and its licence, lib/ and README.txt"
 
 # Started from its own folder, as a double-click does.
 palco_jogo "$(dirname "$jogo")" "$wine_quadrilo" "$jogo" || falha "no 640x480 window titled Quadrilo under Wine"
@@ -38,4 +39,17 @@ echo "ok: under Wine it shows its menu from its folder and Escape ends it with s
 palco_encerrar
 trap 'rm -rf "$pasta"' EXIT
 
-bash "$raiz/tests/e2e/jogo.sh" "$wine_quadrilo" "$jogo"
+erros=0
+bash "$raiz/tests/e2e/jogo.sh" "$wine_quadrilo" "$jogo" || erros=$((erros + 1))
+# The sound, through the OpenAL32.dll of the zip. Without a device is
+# skipped (77) on a machine with a sound card.
+for modo in partida escape sem-dispositivo; do
+    r=0
+    bash "$raiz/tests/som/som.sh" "$modo" "$wine_quadrilo" "$jogo" || r=$?
+    case $r in
+    0) ;;
+    77) echo "skipped: sound without a device (this machine has a sound card)" ;;
+    *) erros=$((erros + 1)) ;;
+    esac
+done
+[ $erros -eq 0 ] || { echo "FAIL: $erros of the zip's tests under Wine failed" >&2; exit 1; }
