@@ -29,6 +29,16 @@ conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '
     falha "the zip holds: $conteudo"
 jogo=$pasta/quadrilo.exe
 echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll and its licence, lib/ and README.txt"
+# Read in Notepad: CRLF on every line. It names the M key, the licence's file
+# and where OpenAL Soft's source is.
+leiame=$pasta/README.txt
+[ "$(grep -c $'\r$' "$leiame")" = "$(wc -l <"$leiame")" ] || falha "README.txt has lines without CRLF"
+for linha in '^M +sound on or off' 'OpenAL32-COPYING\.txt' 'openal-soft_[0-9.]+\.orig\.tar\.gz' \
+    'https://deb\.debian\.org/debian/pool/main/o/openal-soft/'; do
+    grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
+done
+grep -q 'GNU LIBRARY GENERAL PUBLIC LICENSE' "$pasta/OpenAL32-COPYING.txt" || falha "OpenAL32-COPYING.txt is not the LGPL"
+echo "ok: README.txt (CRLF) names M, OpenAL Soft's licence and its source"
 
 # Started from its own folder, as a double-click does.
 palco_jogo "$(dirname "$jogo")" "$wine_quadrilo" "$jogo" || falha "no 640x480 window titled Quadrilo under Wine"
