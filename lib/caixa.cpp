@@ -81,11 +81,19 @@ Caixa::~Caixa() { pararTodas(); }
 
 void Caixa::tocar(Deixa deixa) {
     const auto d = static_cast<std::size_t>(deixa);
+    vozes[d][proxima[d]].setVolume(100);
     vozes[d][proxima[d]].play();
     proxima[d] = (proxima[d] + 1) % VOZES;
 }
 
-void Caixa::calar() { pararTodas(); }
+// Down to nothing rather than stopped: OpenAL glides a voice to a new
+// volume, where a stop may cut a wave in the middle, and that clicks. The
+// voice plays on unheard to its end.
+void Caixa::calar() {
+    for (auto& voz : vozes)
+        for (sf::Sound& v : voz)
+            v.setVolume(0);
+}
 
 void Caixa::pararTodas() {
     for (auto& voz : vozes)
