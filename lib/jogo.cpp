@@ -7,11 +7,13 @@ void carregarImagens(Jogo& jogo) {
     jogo.game_over.loadFromFile("lib/game_over.png");
     jogo.game_win.loadFromFile("lib/game_win.png");
     jogo.game_menu.loadFromFile("lib/menu.png");
+    for (sf::Texture* t : {&jogo.game_over, &jogo.game_win, &jogo.game_menu})
+        t->setSmooth(true);
 }
 
-void criarJanela(sf::RenderWindow& window) {
+void criarJanela(sf::RenderWindow& window, sf::VideoMode modo, sf::Uint32 estilo) {
     const sf::ContextSettings contexto(0, 0, 0, 2, 0);
-    window.create(sf::VideoMode(LARGURA, ALTURA, 32), "Quadrilo", sf::Style::Default, contexto);
+    window.create(modo, "Quadrilo", estilo, contexto);
 }
 
 void prepararJogo(Jogo& jogo, unsigned int semente) {
@@ -33,6 +35,18 @@ void lerTeclaDoSom(Jogo& jogo, const Teclado& teclaPressionada) {
         jogo.som->calar();
 }
 
+// F11, or Return with Alt held: the screen's switch. A Return that switched
+// stays the switch's until it is let go, whichever key goes up first, so
+// Alt+Enter in the menu never also starts play. True when Return is held
+// otherwise (read only where it can start play or switch).
+bool lerTeclaDaTela(Jogo& jogo, const Teclado& teclaPressionada) {
+    const bool alt = teclaPressionada(sf::Keyboard::LAlt) || teclaPressionada(sf::Keyboard::RAlt);
+    const bool enter = (alt || jogo.enterDaTroca || jogo.gameState == MENU) && teclaPressionada(sf::Keyboard::Return);
+    jogo.enterDaTroca = enter && (alt || jogo.enterDaTroca);
+    jogo.telaCheia.ler(teclaPressionada(sf::Keyboard::F11) || (alt && enter));
+    return enter && !jogo.enterDaTroca;
+}
+
 void tocar(const Jogo& jogo, const Deixas& deixas) {
     if (jogo.som == nullptr || jogo.mudo.ligado() || deixas.vazia())
         return;
@@ -49,10 +63,11 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         return false;
     jogo.marcas.ler(teclaPressionada(sf::Keyboard::C));
     lerTeclaDoSom(jogo, teclaPressionada);
+    const bool enter = lerTeclaDaTela(jogo, teclaPressionada);
     Deixas deixas;
     if (jogo.gameState == MENU) {
         DesenharTela(jogo.menu, jogo.game_menu, window);
-        if (teclaPressionada(sf::Keyboard::Return)) {
+        if (enter) {
             jogo.gameState = JOGANDO;
             deixas.Adicionar(Deixa::COMECO);
         }

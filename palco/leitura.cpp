@@ -57,6 +57,21 @@ Caixa blocos(const Quadro& q) {
     return {x1 - x0 + 1, y1 - y0 + 1, x0, y0};
 }
 
+Caixa aceso(const Quadro& q, int xr, int yr, int largura, int altura) {
+    int x0 = xr + largura, y0 = yr + altura, x1 = -1, y1 = -1;
+    for (int y = yr; y < yr + altura; ++y)
+        for (int x = xr; x < xr + largura; ++x)
+            if (aceso(q, x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return {};
+    return {x1 - x0 + 1, y1 - y0 + 1, x0, y0};
+}
+
 int vidas(const Quadro& q) {
     int n = 0;
     for (int y : {418, 378, 338})

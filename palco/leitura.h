@@ -28,6 +28,9 @@ Raquete raquete(const Quadro& q);
 // Everything drawn in the play field above the paddle.
 Caixa blocos(const Quadro& q);
 
+// Everything not black in this rectangle of the picture.
+Caixa aceso(const Quadro& q, int x, int y, int largura, int altura);
+
 // The red markers at the right edge.
 int vidas(const Quadro& q);
 
