@@ -25,6 +25,20 @@ std::string hex(std::uint32_t cor) {
     return texto;
 }
 
+Quadro noCampo(const Quadro& inteiro, int x0, int y0, int largura, int altura) {
+    Quadro q;
+    q.largura = 640;
+    q.altura = 480;
+    q.pixels.resize(640 * 480);
+    std::size_t k = 0;
+    for (int y = 0; y < 480; ++y) {
+        const int origemY = y0 + (2 * y + 1) * altura / 960;
+        for (int x = 0; x < 640; ++x)
+            q.pixels[k++] = inteiro.pixel(x0 + (2 * x + 1) * largura / 1280, origemY);
+    }
+    return q;
+}
+
 Raquete raquete(const Quadro& q) {
     Raquete r;
     int inicio = 0;

@@ -202,7 +202,7 @@ class Palco {
                     std::to_string(b.y);
             return true;
         }
-        const Quadro q = campo.largura > 0 ? reamostrar(inteiro) : inteiro;
+        const Quadro q = campo.largura > 0 ? noCampo(inteiro, campo.x, campo.y, campo.largura, campo.altura) : inteiro;
         if (c == "pixel" && p.size() == 3)
             valor = hex(q.pixel(numero(p[1]), numero(p[2])));
         else if (c == "pixels" && p.size() > 1) {
@@ -338,22 +338,6 @@ class Palco {
                       t.size(), static_cast<double>(intervalos.size()) / (t.back() - t.front()), quantil(0.5),
                       quantil(0.99), intervalos.back());
         return texto;
-    }
-
-    // The field at 640 x 480 from where it lies in the picture: each pixel
-    // from the one under its centre.
-    Quadro reamostrar(const Quadro& inteiro) const {
-        Quadro q;
-        q.largura = 640;
-        q.altura = 480;
-        q.pixels.resize(640 * 480);
-        std::size_t k = 0;
-        for (int y = 0; y < 480; ++y) {
-            const int origemY = campo.y + (2 * y + 1) * campo.altura / 960;
-            for (int x = 0; x < 640; ++x)
-                q.pixels[k++] = inteiro.pixel(campo.x + (2 * x + 1) * campo.largura / 1280, origemY);
-        }
-        return q;
     }
 
     std::string salvar(const std::string& arquivo) {
