@@ -1,5 +1,7 @@
 #include "lib/jogo.h"
 
+#include "lib/tela.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -7,8 +9,6 @@ void carregarImagens(Jogo& jogo) {
     jogo.game_over.loadFromFile("lib/game_over.png");
     jogo.game_win.loadFromFile("lib/game_win.png");
     jogo.game_menu.loadFromFile("lib/menu.png");
-    for (sf::Texture* t : {&jogo.game_over, &jogo.game_win, &jogo.game_menu})
-        t->setSmooth(true);
 }
 
 void criarJanela(sf::RenderWindow& window, sf::VideoMode modo, sf::Uint32 estilo) {
@@ -176,8 +176,13 @@ void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
     }
 }
 
-void DesenharTela(sf::Sprite& sprite, const sf::Texture& texture, sf::RenderWindow& window) {
+void DesenharTela(sf::Sprite& sprite, sf::Texture& texture, sf::RenderWindow& window) {
     window.clear(sf::Color::Black);
+    // Scaled by a whole number the picture stays exact and crisp, pixel for
+    // pixel; by a fraction, the nearest pixel would make strokes one and two
+    // pixels wide by turns, so it is filtered. At the first size, filtering
+    // would change no pixel, but cost the software renderer a third more.
+    texture.setSmooth(!escalaInteira(window));
     sprite.setTexture(texture, false);
     window.draw(sprite);
 }

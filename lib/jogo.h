@@ -68,7 +68,7 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window);
 
 // A full-field screen: the image from the field's top-left corner on black,
-// at the field's scale.
-void DesenharTela(sf::Sprite& sprite, const sf::Texture& texture, sf::RenderWindow& window);
+// at the field's scale, filtered when that scale is a fraction.
+void DesenharTela(sf::Sprite& sprite, sf::Texture& texture, sf::RenderWindow& window);
 
 #endif

@@ -33,6 +33,11 @@ sf::View vistaDoCampo(sf::Vector2u janela) {
     return vista;
 }
 
+bool escalaInteira(const sf::RenderTarget& alvo) {
+    const sf::IntRect campo = alvo.getViewport(alvo.getView());
+    return campo.width % LARGURA == 0 && campo.height % ALTURA == 0;
+}
+
 void enquadrar(sf::RenderWindow& window) { window.setView(vistaDoCampo(window.getSize())); }
 
 void colocarIcone(sf::RenderWindow& window) {

@@ -15,6 +15,9 @@ sf::IntRect campoNaJanela(sf::Vector2u janela);
 // the field; at 640 x 480 this is the window's default view.
 sf::View vistaDoCampo(sf::Vector2u janela);
 
+// Whether the field is drawn at a whole multiple of its size (1, 2, 3...).
+bool escalaInteira(const sf::RenderTarget& alvo);
+
 // The field letterboxed into the window's size as it is now.
 void enquadrar(sf::RenderWindow& window);
 

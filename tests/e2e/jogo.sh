@@ -326,12 +326,8 @@ tela_cheia() {
     palco icone "$PALCO_TMP/real/lib/icone.png"
     [ "$RESPOSTA" = igual ] || falha "the full screen window wears icon '$RESPOSTA'"
     # The menu's picture, less its black margin (612 x 446 at 13,22), twice as
-    # large below a 32-pixel bar; the smoothing may blur one pixel further.
-    palco caixa
-    local l a x y
-    read -r l a x y <<<"$RESPOSTA"
-    [ $((l - 1224)) -ge 0 ] && [ $((l - 1224)) -le 2 ] && [ $((a - 892)) -ge 0 ] && [ $((a - 892)) -le 2 ] &&
-        [ $((26 - x)) -ge 0 ] && [ $((26 - x)) -le 1 ] && [ $((76 - y)) -ge 0 ] && [ $((76 - y)) -le 1 ] ||
+    # large below a 32-pixel bar, and unfiltered at twice the size.
+    palco espera 10 caixa = "1224 892 26 76" ||
         falha "the menu in full screen is '$RESPOSTA', not twice its size below a 32-pixel bar"
     ok "F11 held: full screen once, the menu twice as large, icon kept, cursor hidden"
 

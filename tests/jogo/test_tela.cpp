@@ -78,6 +78,62 @@ TEST(Campo, AtTheFirstSizeIsTheDefaultView) {
     EXPECT_EQ(vista.getViewport(), padrao.getViewport());
 }
 
+// ---- The screen images, scaled ----
+
+struct CasoImagem {
+    sf::Vector2u janela;
+    int escala; // whole scale of the field, 0 for a fraction
+};
+
+void PrintTo(const CasoImagem& caso, std::ostream* os) { *os << caso.janela.x << 'x' << caso.janela.y; }
+
+class ImagemEscalada : public ::testing::TestWithParam<CasoImagem> {};
+
+// A one-pixel checkerboard screen: at a whole scale every pixel of the field
+// is the image's own pixel under it, black or white; at a fraction it is
+// filtered, so greys show.
+TEST_P(ImagemEscalada, ExactAtAWholeScaleFilteredAtAFraction) {
+    const CasoImagem& caso = GetParam();
+    sf::Image xadrez;
+    xadrez.create(LARGURA, ALTURA, sf::Color::Black);
+    for (unsigned int y = 0; y < ALTURA; ++y)
+        for (unsigned int x = (y % 2); x < LARGURA; x += 2)
+            xadrez.setPixel(x, y, sf::Color::White);
+    sf::Texture textura;
+    ASSERT_TRUE(textura.loadFromImage(xadrez));
+    sf::Sprite sprite;
+    sf::RenderWindow janela;
+    criarJanela(janela, sf::VideoMode(caso.janela.x, caso.janela.y, 32));
+    janela.setVisible(false);
+    enquadrar(janela);
+    DesenharTela(sprite, textura, janela);
+    const sf::Image tela = capturar(janela);
+    const sf::IntRect campo = campoNaJanela(caso.janela);
+    long cinzas = 0, errados = 0;
+    for (int y = campo.top; y < campo.top + campo.height; ++y)
+        for (int x = campo.left; x < campo.left + campo.width; ++x) {
+            const sf::Color c = tela.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y));
+            cinzas += c != sf::Color::Black && c != sf::Color::White ? 1 : 0;
+            if (caso.escala > 0) {
+                const unsigned int fx = static_cast<unsigned int>((x - campo.left) / caso.escala);
+                const unsigned int fy = static_cast<unsigned int>((y - campo.top) / caso.escala);
+                errados += c != xadrez.getPixel(fx, fy) ? 1 : 0;
+            }
+        }
+    EXPECT_EQ(errados, 0);
+    if (caso.escala > 0)
+        EXPECT_EQ(cinzas, 0);
+    else
+        EXPECT_GT(cinzas, static_cast<long>(campo.width) * campo.height / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escalas, ImagemEscalada,
+                         ::testing::Values(CasoImagem{{640, 480}, 1}, CasoImagem{{1280, 1024}, 2},
+                                           CasoImagem{{960, 720}, 0}, CasoImagem{{1280, 720}, 0}),
+                         [](const ::testing::TestParamInfo<CasoImagem>& info) {
+                             return std::to_string(info.param.janela.x) + "x" + std::to_string(info.param.janela.y);
+                         });
+
 // ---- The switch's keys ----
 
 struct Passo {
