@@ -308,6 +308,9 @@ tela_cheia() {
     palco espera 10 diferenca lib/menu.png 0 = 0 || falha "the menu is not the image, pixel for pixel: $RESPOSTA differ"
     palco geometria
     local antes=$RESPOSTA
+    palco caixa
+    local l a x y
+    read -r l a x y <<<"$RESPOSTA"
     palco focar || falha "could not focus the game window"
 
     # F11 held for a second: one switch. The window covers the screen at the
@@ -325,10 +328,11 @@ tela_cheia() {
     [ "$RESPOSTA" = invisivel ] || falha "the mouse cursor shows in full screen"
     palco icone "$PALCO_TMP/real/lib/icone.png"
     [ "$RESPOSTA" = igual ] || falha "the full screen window wears icon '$RESPOSTA'"
-    # The menu's picture, less its black margin (612 x 446 at 13,22), twice as
-    # large below a 32-pixel bar, and unfiltered at twice the size.
-    palco espera 10 caixa = "1224 892 26 76" ||
-        falha "the menu in full screen is '$RESPOSTA', not twice its size below a 32-pixel bar"
+    # The menu's picture, less its black margin, twice as large below a
+    # 32-pixel bar, and unfiltered at twice the size.
+    local dobro="$((2 * l)) $((2 * a)) $((2 * x)) $((2 * y + 32))"
+    palco espera 10 caixa = "$dobro" ||
+        falha "the menu in full screen is '$RESPOSTA', not '$dobro': twice its size below a 32-pixel bar"
     ok "F11 held: full screen once, the menu twice as large, icon kept, cursor hidden"
 
     # Alt+Enter, Alt let go first: the window comes back, and Return, still
