@@ -305,7 +305,7 @@ tela_cheia_em_jogo() {
 # === Fourth run, the real images: F11 and Alt+Enter in the menu.
 tela_cheia() {
     CWD=$PALCO_TMP/real iniciar_jogo_real "$@"
-    palco espera 10 diferenca lib/menu.png 0 = 0 || falha "the menu is not the image, pixel for pixel: $RESPOSTA differ"
+    palco espera 10 diferenca "$PALCO_TMP/real/lib/menu.png" 0 = 0 || falha "the menu is not the image, pixel for pixel: $RESPOSTA differ"
     palco geometria
     local antes=$RESPOSTA
     palco caixa
@@ -344,7 +344,7 @@ tela_cheia() {
     palco soltar Return
     palco geometria
     [ "$RESPOSTA" = "$antes" ] || falha "the window came back at '$RESPOSTA', not '$antes'"
-    palco espera 10 diferenca lib/menu.png 0 = 0 ||
+    palco espera 10 diferenca "$PALCO_TMP/real/lib/menu.png" 0 = 0 ||
         falha "back from full screen the menu is not the image, pixel for pixel: $RESPOSTA differ (or play started)"
     palco cursor
     [ "$RESPOSTA" = visivel ] || falha "the mouse cursor stays hidden in the window"
