@@ -29,7 +29,7 @@ Quadro noCampo(const Quadro& inteiro, int x0, int y0, int largura, int altura) {
     Quadro q;
     q.largura = 640;
     q.altura = 480;
-    q.pixels.resize(640 * 480);
+    q.pixels.resize(static_cast<std::size_t>(640) * 480);
     std::size_t k = 0;
     for (int y = 0; y < 480; ++y) {
         const int origemY = y0 + (2 * y + 1) * altura / 960;

@@ -22,7 +22,7 @@ struct Caixa {
 
 // The 640 x 480 field from where it lies in a larger or smaller picture,
 // each pixel from the one under its centre.
-Quadro noCampo(const Quadro& q, int x, int y, int largura, int altura);
+Quadro noCampo(const Quadro& inteiro, int x0, int y0, int largura, int altura);
 
 // The paddle's row is a run of one colour at least 60 pixels wide in the play
 // field (blocks are 32 wide). It is read near the paddle's top edge, above

@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(Roteiros, TeclaDaTela, ::testing::ValuesIn(casosTecla),
 // in one frame, and the autopilot's or Left.
 struct CasoTroca {
     const char* nome;
-    int quadroDoReturn;
     std::vector<std::pair<int, int>> apertos;
     std::vector<K::Key> teclaDaTroca;
-    bool piloto = true;
     std::vector<std::pair<int, int>> esquerda = {}; // frames Left is held, without the autopilot
+    int quadroDoReturn = 1;
+    bool piloto = true;
 };
 
 void PrintTo(const CasoTroca& caso, std::ostream* os) { *os << caso.nome; }
@@ -314,12 +314,12 @@ TEST_P(Troca, ChangesNothingButTheWindow) {
 }
 
 const CasoTroca casosTroca[] = {
-    {"InTheMenu", 40, {{5, 8}, {20, 30}}, {K::F11}},
-    {"InPlay", 1, {{60, 61}, {150, 240}}, {K::F11}},
-    {"AltEnterInPlay", 1, {{100, 104}, {180, 190}}, {K::LAlt, K::Return}},
+    {"InTheMenu", {{5, 8}, {20, 30}}, {K::F11}, {}, 40},
+    {"InPlay", {{60, 61}, {150, 240}}, {K::F11}},
+    {"AltEnterInPlay", {{100, 104}, {180, 190}}, {K::LAlt, K::Return}},
     // Left held from before the first switch to after the second: the paddle
     // goes on moving every frame, and stops where the other one does.
-    {"LeftHeldAcrossTheSwitches", 1, {{3, 5}, {8, 9}}, {K::F11}, false, {{2, 11}}},
+    {"LeftHeldAcrossTheSwitches", {{3, 5}, {8, 9}}, {K::F11}, {{2, 11}}, 1, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roteiros, Troca, ::testing::ValuesIn(casosTroca),
