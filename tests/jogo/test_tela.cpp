@@ -34,6 +34,9 @@ class Campo : public ::testing::TestWithParam<CasoCampo> {};
 // The field's whole 640 x 480 drawn through the view covers exactly its
 // place, and everything else stays the clear's black.
 TEST_P(Campo, FillsItsPlaceAndNothingElse) {
+    // The test window first, as in every test that draws: it keeps the GL
+    // driver loaded to the end (see apoio.cpp).
+    janelaDeTeste();
     const CasoCampo& caso = GetParam();
     EXPECT_EQ(campoNaJanela(caso.janela), caso.campo);
 
@@ -93,6 +96,7 @@ class ImagemEscalada : public ::testing::TestWithParam<CasoImagem> {};
 // is the image's own pixel under it, black or white; at a fraction it is
 // filtered, so greys show.
 TEST_P(ImagemEscalada, ExactAtAWholeScaleFilteredAtAFraction) {
+    janelaDeTeste();
     const CasoImagem& caso = GetParam();
     sf::Image xadrez;
     xadrez.create(LARGURA, ALTURA, sf::Color::Black);
