@@ -3,12 +3,10 @@
 #include <ctime>
 #include <memory>
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/Window/Event.hpp>
-
 #include "lib/caixa.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
+#include "lib/tela.h"
 
 #ifdef QUADRILO_TELA_X11
 // Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
@@ -16,22 +14,6 @@
 #endif
 
 namespace {
-
-// Events change nothing in this game; emptying the queue keeps the window
-// responsive. The close button does not end the game: Escape does.
-void descartarEventos(sf::RenderWindow& window) {
-    sf::Event evento;
-    while (window.pollEvent(evento)) {
-    }
-}
-
-// The window wears the game's icon when it is there; without it the window
-// keeps the desktop's default.
-void colocarIcone(sf::RenderWindow& window) {
-    sf::Image icone;
-    if (icone.loadFromFile("lib/icone.png"))
-        window.setIcon(icone.getSize().x, icone.getSize().y, icone.getPixelsPtr());
-}
 
 #ifdef QUADRILO_TELA_X11
 // Without an X server SFML prints its own complaint and aborts with a core
@@ -76,11 +58,11 @@ int main() {
     Jogo jogo;
     carregarImagens(jogo);
     sf::RenderWindow window;
-    criarJanela(window);
+    Moldura moldura;
+    moldura.abrir(window);
 #ifdef QUADRILO_TELA_X11
     XCloseDisplay(tela);
 #endif
-    colocarIcone(window);
     // Built after the game, so it goes before it: the game only points at it.
     const std::unique_ptr<Caixa> caixa = abrirSom();
     jogo.som = caixa.get();
@@ -96,11 +78,15 @@ int main() {
         return sf::Keyboard::isKeyPressed(tecla) && window.hasFocus();
     };
 
+    // Events change only the view (a new size), never the rules; the close
+    // button does not end the game: Escape does. The screen is switched
+    // between two frames, once the frame that asked is shown.
     while (true) {
-        descartarEventos(window);
+        moldura.tratarEventos(window);
         if (!quadro(jogo, window, teclaPressionada))
             return 0;
         window.display();
+        moldura.acompanhar(window, jogo.telaCheia.ligado());
         ritmo.esperar();
     }
 }

@@ -5,6 +5,8 @@
 //
 //   piso limitador [X Y]   paced by SFML's own setFramerateLimit(60)
 //   piso ritmo [X Y]       paced by the game's Ritmo
+//   piso ritmo cheia       full screen, the field letterboxed as the game
+//                          does it
 //
 // X Y place the window, so that floors measured beside the game do not
 // cover it. It runs until it is killed.
@@ -17,7 +19,9 @@
 #include <SFML/Window/Event.hpp>
 
 #include "lib/classes.h"
+#include "lib/jogo.h"
 #include "lib/ritmo.h"
+#include "lib/tela.h"
 
 namespace {
 
@@ -65,7 +69,13 @@ void criarJanelaNua(sf::RenderWindow& window) {
 int main(int argc, char** argv) {
     const bool limitador = argc > 1 && std::strcmp(argv[1], "limitador") == 0;
     sf::RenderWindow window;
-    criarJanelaNua(window);
+    if (argc == 3 && std::strcmp(argv[2], "cheia") == 0) {
+        criarJanela(window, sf::VideoMode::getDesktopMode(), sf::Style::Fullscreen);
+        window.setTitle("Quadrilo piso");
+        enquadrar(window);
+    } else {
+        criarJanelaNua(window);
+    }
     if (argc > 3)
         window.setPosition(sf::Vector2i(std::atoi(argv[2]), std::atoi(argv[3])));
     if (limitador)

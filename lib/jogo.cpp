@@ -1,5 +1,7 @@
 #include "lib/jogo.h"
 
+#include "lib/tela.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,9 +11,9 @@ void carregarImagens(Jogo& jogo) {
     jogo.game_menu.loadFromFile("lib/menu.png");
 }
 
-void criarJanela(sf::RenderWindow& window) {
+void criarJanela(sf::RenderWindow& window, sf::VideoMode modo, sf::Uint32 estilo) {
     const sf::ContextSettings contexto(0, 0, 0, 2, 0);
-    window.create(sf::VideoMode(LARGURA, ALTURA, 32), "Quadrilo", sf::Style::Default, contexto);
+    window.create(modo, "Quadrilo", estilo, contexto);
 }
 
 void prepararJogo(Jogo& jogo, unsigned int semente) {
@@ -33,6 +35,18 @@ void lerTeclaDoSom(Jogo& jogo, const Teclado& teclaPressionada) {
         jogo.som->calar();
 }
 
+// F11, or Return with Alt held: the screen's switch. A Return that switched
+// stays the switch's until it is let go, whichever key goes up first, so
+// Alt+Enter in the menu never also starts play. True when Return is held
+// otherwise (read only where it can start play or switch).
+bool lerTeclaDaTela(Jogo& jogo, const Teclado& teclaPressionada) {
+    const bool alt = teclaPressionada(sf::Keyboard::LAlt) || teclaPressionada(sf::Keyboard::RAlt);
+    const bool enter = (alt || jogo.enterDaTroca || jogo.gameState == MENU) && teclaPressionada(sf::Keyboard::Return);
+    jogo.enterDaTroca = enter && (alt || jogo.enterDaTroca);
+    jogo.telaCheia.ler(teclaPressionada(sf::Keyboard::F11) || (alt && enter));
+    return enter && !jogo.enterDaTroca;
+}
+
 void tocar(const Jogo& jogo, const Deixas& deixas) {
     if (jogo.som == nullptr || jogo.mudo.ligado() || deixas.vazia())
         return;
@@ -49,10 +63,11 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         return false;
     jogo.marcas.ler(teclaPressionada(sf::Keyboard::C));
     lerTeclaDoSom(jogo, teclaPressionada);
+    const bool enter = lerTeclaDaTela(jogo, teclaPressionada);
     Deixas deixas;
     if (jogo.gameState == MENU) {
         DesenharTela(jogo.menu, jogo.game_menu, window);
-        if (teclaPressionada(sf::Keyboard::Return)) {
+        if (enter) {
             jogo.gameState = JOGANDO;
             deixas.Adicionar(Deixa::COMECO);
         }
@@ -161,8 +176,13 @@ void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
     }
 }
 
-void DesenharTela(sf::Sprite& sprite, const sf::Texture& texture, sf::RenderWindow& window) {
+void DesenharTela(sf::Sprite& sprite, sf::Texture& texture, sf::RenderWindow& window) {
     window.clear(sf::Color::Black);
+    // Scaled by a whole number the picture stays exact and crisp, pixel for
+    // pixel; by a fraction, the nearest pixel would make strokes one and two
+    // pixels wide by turns, so it is filtered. At the first size, filtering
+    // would change no pixel, but cost the software renderer a third more.
+    texture.setSmooth(!escalaInteira(window));
     sprite.setTexture(texture, false);
     window.draw(sprite);
 }

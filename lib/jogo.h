@@ -35,23 +35,26 @@ struct Jogo {
     sf::Sprite win;
     sf::Sprite menu;
     int gameState = MENU;
-    Interruptor marcas; // dots on the blocks and the paddle, switched by C
-    Interruptor mudo;   // M: the sound off, and on again
-    Som* som = nullptr; // what plays the cues; none plays nothing
+    Interruptor marcas;        // dots on the blocks and the paddle, switched by C
+    Interruptor mudo;          // M: the sound off, and on again
+    Interruptor telaCheia;     // F11 or Alt+Enter: full screen, and back (main switches the window)
+    bool enterDaTroca = false; // Return, held since it switched the screen with Alt: it starts nothing
+    Som* som = nullptr;        // what plays the cues; none plays nothing
 };
 
 // The three screens, opened relative to the working directory. An image that
 // cannot be read leaves its screen black.
 void carregarImagens(Jogo& jogo);
 
-// 640 x 480, titled "Quadrilo", default style.
-void criarJanela(sf::RenderWindow& window);
+// Titled "Quadrilo", 640 x 480 in the default style unless asked otherwise.
+void criarJanela(sf::RenderWindow& window, sf::VideoMode modo = sf::VideoMode(LARGURA, ALTURA, 32),
+                 sf::Uint32 estilo = sf::Style::Default);
 
 // Seeds the spawner and stands the life markers up.
 void prepararJogo(Jogo& jogo, unsigned int semente);
 
-// One frame, everything but display(): clear, Escape, the switches (C, M),
-// menu, play step, the outcome checks, and the frame's cues to the sound
+// One frame, everything but display(): clear, Escape, the switches (C, M,
+// F11 or Alt+Enter), menu, play step, the outcome checks, and the frame's cues to the sound
 // unless it is muted. False when Escape ends the game.
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
@@ -64,7 +67,8 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
 // screen is drawn last, so it wins a tie.
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window);
 
-// A full-window screen: the image unscaled from the top-left corner on black.
-void DesenharTela(sf::Sprite& sprite, const sf::Texture& texture, sf::RenderWindow& window);
+// A full-field screen: the image from the field's top-left corner on black,
+// at the field's scale, filtered when that scale is a fraction.
+void DesenharTela(sf::Sprite& sprite, sf::Texture& texture, sf::RenderWindow& window);
 
 #endif

@@ -25,6 +25,20 @@ std::string hex(std::uint32_t cor) {
     return texto;
 }
 
+Quadro noCampo(const Quadro& inteiro, int x0, int y0, int largura, int altura) {
+    Quadro q;
+    q.largura = 640;
+    q.altura = 480;
+    q.pixels.resize(static_cast<std::size_t>(640) * 480);
+    std::size_t k = 0;
+    for (int y = 0; y < 480; ++y) {
+        const int origemY = y0 + (2 * y + 1) * altura / 960;
+        for (int x = 0; x < 640; ++x)
+            q.pixels[k++] = inteiro.pixel(x0 + (2 * x + 1) * largura / 1280, origemY);
+    }
+    return q;
+}
+
 Raquete raquete(const Quadro& q) {
     Raquete r;
     int inicio = 0;
@@ -46,6 +60,21 @@ Caixa blocos(const Quadro& q) {
     int x0 = CAMPO, y0 = 430, x1 = -1, y1 = -1;
     for (int y = 0; y < 430; ++y)
         for (int x = 0; x < CAMPO; ++x)
+            if (aceso(q, x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return {};
+    return {x1 - x0 + 1, y1 - y0 + 1, x0, y0};
+}
+
+Caixa aceso(const Quadro& q, int xr, int yr, int largura, int altura) {
+    int x0 = xr + largura, y0 = yr + altura, x1 = -1, y1 = -1;
+    for (int y = yr; y < yr + altura; ++y)
+        for (int x = xr; x < xr + largura; ++x)
             if (aceso(q, x, y)) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);

@@ -20,6 +20,10 @@ struct Caixa {
     int y = 0;
 };
 
+// The 640 x 480 field from where it lies in a larger or smaller picture,
+// each pixel from the one under its centre.
+Quadro noCampo(const Quadro& inteiro, int x0, int y0, int largura, int altura);
+
 // The paddle's row is a run of one colour at least 60 pixels wide in the play
 // field (blocks are 32 wide). It is read near the paddle's top edge, above
 // the marks drawn on its middle.
@@ -27,6 +31,9 @@ Raquete raquete(const Quadro& q);
 
 // Everything drawn in the play field above the paddle.
 Caixa blocos(const Quadro& q);
+
+// Everything not black in this rectangle of the picture.
+Caixa aceso(const Quadro& q, int x, int y, int largura, int altura);
 
 // The red markers at the right edge.
 int vidas(const Quadro& q);

@@ -2,8 +2,18 @@
 // reads one command a line on standard input and answers each with one line,
 // "ok ..." when it did what was asked, anything else when it did not.
 //
-//   janela TITULO SEGUNDOS     waits for the window and its 640 x 480 picture;
-//                              "ok ID X Y WIDTH HEIGHT" of the picture
+//   janela TITULO SEGUNDOS [WIDTH HEIGHT]
+//                              waits for the window and its picture of that
+//                              size (640 x 480); "ok ID X Y WIDTH HEIGHT" of
+//                              the picture. Again after the game made a new
+//                              window (full screen and back)
+//   tamanho WIDTH HEIGHT       resizes the window from outside, as a window
+//                              manager would
+//   enquadrar [X Y WIDTH HEIGHT]
+//                              the readings below see the field where it lies
+//                              in the window, scaled back to 640 x 480 (the
+//                              nearest pixel); without numbers, the picture
+//                              as it is (the default)
 //   focar [outra]              the keyboard focus to the window, or to a
 //                              window of our own that ignores keys
 //   apertar TECLA...           holds keys down (X keysym names)
@@ -22,6 +32,13 @@
 //                              FUZZ (0-255) in any channel
 //       icone [PNG]            the window's icon: "nenhum", else its size, or
 //                              with an image "igual" or "outro"
+//       caixa [X Y W H]        box of everything not black in that rectangle
+//                              of the picture as it is, or in all of it,
+//                              "W H X Y" (where a screen image that fills the
+//                              field lies; a block's size on the screen)
+//       geometria              the window's place and size, "X Y W H"
+//       cursor                 "visivel", or "invisivel" when the mouse
+//                              cursor where the pointer is shows nothing
 //   espera SEGUNDOS CONSULTA = VALOR
 //                              reads until the reading is VALOR, where a word
 //                              * stands for any; "ok READING", or "nao LAST"
@@ -100,8 +117,15 @@ class Palco {
         const std::string& c = p[0];
         if (c == "ping")
             return "ok";
-        if (c == "janela" && p.size() == 3)
-            return procurarJanela(p[1], std::atof(p[2].c_str()));
+        if (c == "janela" && (p.size() == 3 || p.size() == 5))
+            return procurarJanela(p[1], std::atof(p[2].c_str()), p.size() == 5 ? numero(p[3]) : 640,
+                                  p.size() == 5 ? numero(p[4]) : 480);
+        if (c == "tamanho" && p.size() == 3)
+            return tela.redimensionar(janela, numero(p[1]), numero(p[2])) ? "ok" : "erro: the window kept its size";
+        if (c == "enquadrar" && (p.size() == 1 || p.size() == 5)) {
+            campo = p.size() == 1 ? Campo{} : Campo{numero(p[1]), numero(p[2]), numero(p[3]), numero(p[4])};
+            return "ok";
+        }
         if (c == "focar")
             return tela.focar(p.size() > 1 ? tela.outraJanela() : janela) ? "ok" : "erro: focus not taken";
         if (c == "apertar" || (c == "soltar" && p.size() > 1))
@@ -125,11 +149,17 @@ class Palco {
     }
 
   private:
-    std::string procurarJanela(const std::string& titulo, double segundos) {
-        janela = tela.esperarJanela(titulo, segundos, 640, 480, area);
+    // Where the readings see the field; no width: the picture as it is.
+    struct Campo {
+        int x = 0, y = 0, largura = 0, altura = 0;
+    };
+
+    std::string procurarJanela(const std::string& titulo, double segundos, int largura, int altura) {
+        janela = tela.esperarJanela(titulo, segundos, largura, altura, area);
         int x = 0, y = 0, l = 0, a = 0;
         if (janela == 0 || !tela.geometria(area, x, y, l, a))
-            return "erro: no window titled " + titulo + " showing 640 x 480 pixels";
+            return "erro: no window titled " + titulo + " showing " + std::to_string(largura) + " x " +
+                   std::to_string(altura) + " pixels";
         return "ok " + std::to_string(janela) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
                std::to_string(l) + " " + std::to_string(a);
     }
@@ -147,11 +177,32 @@ class Palco {
         const std::string& c = p[0];
         if (c == "icone")
             return p.size() == 2 ? compararIcone(p[1], valor) : lerIcone(valor);
-        const Quadro q = tela.capturar(area);
-        if (q.vazio()) {
+        if (c == "geometria") {
+            int x = 0, y = 0, l = 0, a = 0;
+            if (!tela.geometria(janela, x, y, l, a)) {
+                valor = "window gone";
+                return false;
+            }
+            valor = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(l) + " " + std::to_string(a);
+            return true;
+        }
+        if (c == "cursor") {
+            valor = tela.cursorVisivel() ? "visivel" : "invisivel";
+            return true;
+        }
+        const Quadro inteiro = tela.capturar(area);
+        if (inteiro.vazio()) {
             valor = "window not readable";
             return false;
         }
+        if (c == "caixa" && (p.size() == 1 || p.size() == 5)) {
+            const Caixa b = p.size() == 1 ? aceso(inteiro, 0, 0, inteiro.largura, inteiro.altura)
+                                          : aceso(inteiro, numero(p[1]), numero(p[2]), numero(p[3]), numero(p[4]));
+            valor = std::to_string(b.largura) + " " + std::to_string(b.altura) + " " + std::to_string(b.x) + " " +
+                    std::to_string(b.y);
+            return true;
+        }
+        const Quadro q = campo.largura > 0 ? noCampo(inteiro, campo.x, campo.y, campo.largura, campo.altura) : inteiro;
         if (c == "pixel" && p.size() == 3)
             valor = hex(q.pixel(numero(p[1]), numero(p[2])));
         else if (c == "pixels" && p.size() > 1) {
@@ -342,6 +393,7 @@ class Palco {
     Tela tela;
     Window janela = 0; // takes the focus and wears the icon
     Window area = 0;   // shows the picture
+    Campo campo;
     std::map<std::string, sf::Image> imagens;
 };
 

@@ -62,7 +62,8 @@ palco_servidor() {
     # -displayfd: the server picks a free display itself and writes its
     # number once it listens. -noreset: a server resets whenever its last
     # client leaves, and turns away a client connecting just then.
-    Xvfb -displayfd 3 -screen 0 "${PALCO_TELA:-1280x1024}x24" -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
+    PALCO_TELA=${PALCO_TELA:-1280x1024}
+    Xvfb -displayfd 3 -screen 0 "${PALCO_TELA}x24" -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
     PALCO_XVFB=$!
     local _
     for _ in $(seq 400); do

@@ -9,12 +9,18 @@
 // Prints "cheio" once the three columns are full (from then on every frame
 // draws as much as play ever does) and, when it is killed, "vidas N" with
 // the lives it still saw.
+//
+//   quadrilo_robo [WIDTH HEIGHT X Y FIELD_WIDTH FIELD_HEIGHT]
+//
+// plays a window of that size (full screen, say), whose field lies at X Y
+// with that size; by default a 640 x 480 window that is all field.
 #include "palco/leitura.h"
 
 #include <signal.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -54,7 +60,7 @@ class Mao {
 // Plays until killed; returns the lives it saw last. The colour key of the
 // moment is held for its whole second, so that a slow frame (a loaded
 // machine, or the game under valgrind) cannot miss it.
-int jogar(Tela& tela, Window area) {
+int jogar(Tela& tela, Window area, const int campo[4]) {
     const char* digitos[3] = {"1", "2", "3"};
     int cor = 0;
     tela.tecla(digitos[cor], true);
@@ -69,7 +75,9 @@ int jogar(Tela& tela, Window area) {
             tela.tecla(digitos[cor], true);
             proximaCor = Relogio::now() + std::chrono::seconds(1);
         }
-        const Quadro q = tela.capturar(area);
+        const Quadro inteiro = tela.capturar(area);
+        const bool todo = campo[2] == inteiro.largura && campo[3] == inteiro.altura;
+        const Quadro q = todo ? inteiro : noCampo(inteiro, campo[0], campo[1], campo[2], campo[3]);
         if (!q.vazio()) {
             mao.guiar(alvo(q), raquete(q));
             vistas = vidas(q);
@@ -86,13 +94,20 @@ int jogar(Tela& tela, Window area) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     signal(SIGTERM, aoTerminar);
+    int tamanho[2] = {640, 480}, campo[4] = {0, 0, 640, 480};
+    if (argc == 7) {
+        for (int k = 0; k < 2; ++k)
+            tamanho[k] = std::atoi(argv[1 + k]);
+        for (int k = 0; k < 4; ++k)
+            campo[k] = std::atoi(argv[3 + k]);
+    }
     Tela tela;
     if (!tela.aberta())
         return 1;
     Window area = 0;
-    const Window janela = tela.esperarJanela("Quadrilo", 15, 640, 480, area);
+    const Window janela = tela.esperarJanela("Quadrilo", 15, tamanho[0], tamanho[1], area);
     if (janela == 0 || !tela.focar(janela))
         return 1;
     // Held keys stay silent: no auto-repeat events for the game to drain.
@@ -100,7 +115,7 @@ int main() {
     // Return does nothing once play has started, so it is held all along:
     // however slow the game's first frames, it cannot miss it.
     tela.tecla("Return", true);
-    const int vistas = jogar(tela, area);
+    const int vistas = jogar(tela, area, campo);
     tela.soltarTudo();
     std::printf("vidas %d\n", vistas);
     std::fflush(stdout);

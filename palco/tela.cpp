@@ -4,10 +4,12 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/Xfixes.h>
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -143,6 +145,43 @@ bool Tela::geometria(Window w, int& x, int& y, int& largura, int& altura) {
     largura = a.width;
     altura = a.height;
     return true;
+}
+
+bool Tela::redimensionar(Window w, int largura, int altura) {
+    // Moved back onto the screen where the new size would leave it, as a
+    // window manager would: X reads no pixels off the screen.
+    int x = 0, y = 0, l = 0, a = 0, telaL = 0, telaA = 0;
+    tamanhoDaTela(telaL, telaA);
+    if (!geometria(w, x, y, l, a))
+        return false;
+    XMoveResizeWindow(d, w, std::max(0, std::min(x, telaL - largura)), std::max(0, std::min(y, telaA - altura)),
+                      static_cast<unsigned int>(largura), static_cast<unsigned int>(altura));
+    XSync(d, False);
+    const Relogio::time_point limite = daquiA(5);
+    do {
+        if (geometria(w, x, y, l, a) && l == largura && a == altura)
+            return true;
+        cochilar();
+    } while (Relogio::now() < limite);
+    return false;
+}
+
+void Tela::tamanhoDaTela(int& largura, int& altura) const {
+    largura = DisplayWidth(d, DefaultScreen(d));
+    altura = DisplayHeight(d, DefaultScreen(d));
+}
+
+bool Tela::cursorVisivel() {
+    XFixesCursorImage* cursor = XFixesGetCursorImage(d);
+    if (cursor == nullptr)
+        return true;
+    bool visivel = false;
+    const std::size_t n = static_cast<std::size_t>(cursor->width) * cursor->height;
+    // Xlib hands the ARGB pixels over as longs.
+    for (std::size_t k = 0; k < n && !visivel; ++k)
+        visivel = (cursor->pixels[k] >> 24 & 0xff) != 0;
+    XFree(cursor);
+    return visivel;
 }
 
 bool Tela::focar(Window w) {

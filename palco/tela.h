@@ -46,6 +46,14 @@ class Tela {
     Window esperarJanela(const std::string& titulo, double segundos, int largura, int altura, Window& area);
     // Position on the screen and size; false when the window is gone.
     bool geometria(Window w, int& x, int& y, int& largura, int& altura);
+    // Resizes the window from outside, as a window manager or a player's
+    // drag would, and waits until the server says it has that size.
+    bool redimensionar(Window w, int largura, int altura);
+    // The screen's size.
+    void tamanhoDaTela(int& largura, int& altura) const;
+    // Whether the mouse cursor shows where the pointer is now: false when
+    // every pixel of its image is transparent (XFIXES).
+    bool cursorVisivel();
 
     // Gives the window the keyboard focus and waits until the server says it
     // has it.

@@ -3,7 +3,9 @@
 # server and the window's pixels read back from it (palco/palco.sh):
 #   tests/e2e/jogo.sh COMMAND [ARG...]     e.g. build/test/quadrilo
 # The screens are stand-ins with a coloured square in the top-right corner,
-# so the checks know which screen is up without depending on the real art.
+# so the checks know which screen is up without depending on the real art;
+# the menu's fills the field, so it shows where the field lies. One run plays
+# the real images, to compare the menu pixel for pixel.
 set -uo pipefail
 . "$(dirname "$0")/../../palco/palco.sh"
 
@@ -38,8 +40,9 @@ palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
 
 mkdir -p "$PALCO_TMP/cwd/lib"
-for tela in menu:$MARCA_MENU game_over:$MARCA_PERDEU game_win:$MARCA_VENCEU; do
-    palco imagem "$PALCO_TMP/cwd/lib/${tela%%:*}.png" 640 480 000000 576 0 64 64 "${tela#*:}" ||
+for tela in menu:$MARCA_MENU:202020 game_over:$MARCA_PERDEU:000000 game_win:$MARCA_VENCEU:000000; do
+    IFS=: read -r nome marca fundo <<<"$tela"
+    palco imagem "$PALCO_TMP/cwd/lib/$nome.png" 640 480 "$fundo" 576 0 64 64 "$marca" ||
         falha "could not make the test images: $RESPOSTA"
 done
 palco imagem "$PALCO_TMP/cwd/lib/icone.png" 64 64 ffffff
@@ -59,7 +62,8 @@ tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
 
 iniciar_jogo() {
     PERDER_CEDO=0
-    palco_jogo "$PALCO_TMP/cwd" "$@" || falha "no window titled Quadrilo"
+    palco_jogo "${CWD:-$PALCO_TMP/cwd}" "$@" || falha "no window titled Quadrilo"
+    palco enquadrar
     [ "$JL $JA" = "640 480" ] || falha "window is ${JL}x$JA, not 640x480"
     tela_mostra $MARCA_MENU 30 || falha "menu not shown (top-right pixel $RESPOSTA)"
 }
@@ -211,8 +215,169 @@ um_bloco() {
     return 1
 }
 
+# === Third run: other window sizes. The field lies as large as fits, centred,
+# on black bars; it plays the same there.
+tamanhos() {
+    iniciar_jogo "$@"
+    palco caixa
+    [ "$RESPOSTA" = "640 480 0 0" ] || falha "at 640x480 the field lies at '$RESPOSTA' (W H X Y)"
+    # The window's size, then the field's place in it: W H X Y. The menu
+    # fills the field, so everything else not black would be a bar drawn.
+    local caso w h campo
+    for caso in "1280 720:960 720 160 0" "500 700:500 375 0 162" "640 480:640 480 0 0"; do
+        read -r w h <<<"${caso%%:*}"
+        campo=${caso#*:}
+        palco tamanho "$w" "$h" || falha "could not resize the window to ${w}x$h"
+        palco espera 10 caixa = "$campo" || falha "at ${w}x$h the field lies at '$RESPOSTA', not '$campo' (W H X Y)"
+    done
+    ok "at 1280x720 and 500x700 the field lies centred, as large as fits, on black bars"
+
+    sair
+}
+# Each of these plays a new game: a game left alone is lost in a few seconds.
+em_1280x720() {
+    iniciar_jogo "$@"
+    palco tamanho 1280 720 || falha "could not resize the window to 1280x720"
+    palco espera 10 caixa = "960 720 160 0" || falha "at 1280x720 the field lies at '$RESPOSTA'"
+    palco enquadrar 160 0 960 720
+    comecar
+    bloco_quadrado 160 0 1.5 48
+    ate_o_fim Left 0 79
+    ate_o_fim Right 240 319
+    ok "at 1280x720: blocks 48x48 on the screen, the paddle from edge to edge of the field"
+    PERDER_CEDO=0
+    sair
+}
+em_500x700() {
+    iniciar_jogo "$@"
+    comecar
+    palco tamanho 500 700 || falha "could not resize the window to 500x700 during play"
+    palco enquadrar 0 162 500 375
+    bloco_quadrado 0 162 0.78125 25
+    # Scaled back from 62 pixels, the paddle's far edge may read one short.
+    ate_o_fim Left 0 "*"
+    ate_o_fim Right "*" 319
+    ok "resized to 500x700 during play: blocks 25x25, the paddle from edge to edge"
+    PERDER_CEDO=0
+    sair
+}
+# Full screen during play: the window covers the screen, the play goes on;
+# Right held across the switch back keeps moving the paddle.
+cheia_em_jogo() {
+    iniciar_jogo "$@"
+    comecar
+    segurar Left espera 10 raquete = "0 79 0000ff" || falha "Left did not bring the paddle to the edge: '$RESPOSTA'"
+    tela_cheia_em_jogo
+    PERDER_CEDO=0
+    sair
+}
+# bloco_quadrado X Y SCALE SIDE: a lone falling block is SIDE x SIDE pixels
+# on the screen, the field lying at X Y at that scale.
+bloco_quadrado() {
+    local fx=$1 fy=$2 escala=$3 lado=$4 l a x y
+    um_bloco || falha "no lone 32x32 block in the field (last seen: '$RESPOSTA')"
+    read -r l a x y _ <<<"$BLOCO"
+    # Around it on the screen, and below it, where it falls meanwhile.
+    read -r x y l a < <(awk -v fx="$fx" -v fy="$fy" -v e="$escala" -v x="$x" -v y="$y" \
+        'BEGIN { printf "%d %d %d %d\n", fx + (x - 4) * e, fy + (y - 4) * e, 40 * e, 120 * e }')
+    palco caixa "$x" "$y" "$l" "$a" || falha "could not read the block on the screen: $RESPOSTA"
+    [ "${RESPOSTA% * *}" = "$lado $lado" ] || falha "a block is '${RESPOSTA% * *}' pixels on the screen, not $lado $lado"
+}
+tela_cheia_em_jogo() {
+    palco apertar F11
+    palco janela Quadrilo 10 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 in play did not cover the screen"
+    palco soltar F11
+    palco enquadrar 0 32 1280 960
+    palco espera 10 raquete = "0 79 0000ff" || falha "in full screen the paddle is at '$RESPOSTA', not 0 79 0000ff"
+    palco apertar Right
+    palco muda 5 raquete || falha "Right did not move the paddle in full screen"
+    palco apertar F11
+    palco janela Quadrilo 10 640 480 || falha "F11 in play did not bring the window back"
+    palco soltar F11
+    palco enquadrar
+    palco espera 10 raquete = "240 319 0000ff" || falha "Right held across the switch stopped at '$RESPOSTA'"
+    palco soltar Right
+    palco vidas
+    [ "$RESPOSTA" -ge 1 ] || falha "no lives left after the switches"
+    ok "F11 during play: full screen and back, Right held across the switch moves the paddle to the edge"
+}
+
+# === Fourth run, the real images: F11 and Alt+Enter in the menu.
+tela_cheia() {
+    CWD=$PALCO_TMP/real iniciar_jogo_real "$@"
+    palco espera 10 diferenca "$PALCO_TMP/real/lib/menu.png" 0 = 0 || falha "the menu is not the image, pixel for pixel: $RESPOSTA differ"
+    palco geometria
+    local antes=$RESPOSTA
+    palco caixa
+    local l a x y
+    read -r l a x y <<<"$RESPOSTA"
+    palco focar || falha "could not focus the game window"
+
+    # F11 held for a second: one switch. The window covers the screen at the
+    # desktop's size, title, icon and menu kept, the mouse cursor hidden.
+    palco apertar F11
+    palco janela Quadrilo 10 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 did not cover the screen"
+    palco ritmo 1 || falha "no frames drawn in full screen: $RESPOSTA"
+    local quadros=${RESPOSTA%% *}
+    palco soltar F11
+    [ "$quadros" -ge 30 ] || falha "only $quadros frames drawn in a second of full screen"
+    palco janela Quadrilo 1 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 held for $quadros frames switched more than once"
+    palco geometria
+    [ "$RESPOSTA" = "0 0 ${PALCO_TELA%x*} ${PALCO_TELA#*x}" ] || falha "full screen window at '$RESPOSTA'"
+    palco cursor
+    [ "$RESPOSTA" = invisivel ] || falha "the mouse cursor shows in full screen"
+    palco icone "$PALCO_TMP/real/lib/icone.png"
+    [ "$RESPOSTA" = igual ] || falha "the full screen window wears icon '$RESPOSTA'"
+    # The menu's picture, less its black margin, twice as large below a
+    # 32-pixel bar, and unfiltered at twice the size.
+    local dobro="$((2 * l)) $((2 * a)) $((2 * x)) $((2 * y + 32))"
+    palco espera 10 caixa = "$dobro" ||
+        falha "the menu in full screen is '$RESPOSTA', not '$dobro': twice its size below a 32-pixel bar"
+    ok "F11 held: full screen once, the menu twice as large, icon kept, cursor hidden"
+
+    # Alt+Enter, Alt let go first: the window comes back, and Return, still
+    # held alone for many frames, does not start play.
+    palco apertar Alt_L Return
+    palco janela Quadrilo 10 640 480 || falha "Alt+Enter did not bring the window back"
+    palco soltar Alt_L
+    palco ritmo 0.5 >/dev/null
+    palco soltar Return
+    palco geometria
+    [ "$RESPOSTA" = "$antes" ] || falha "the window came back at '$RESPOSTA', not '$antes'"
+    palco espera 10 diferenca "$PALCO_TMP/real/lib/menu.png" 0 = 0 ||
+        falha "back from full screen the menu is not the image, pixel for pixel: $RESPOSTA differ (or play started)"
+    palco cursor
+    [ "$RESPOSTA" = visivel ] || falha "the mouse cursor stays hidden in the window"
+    palco icone "$PALCO_TMP/real/lib/icone.png"
+    [ "$RESPOSTA" = igual ] || falha "the window came back wearing icon '$RESPOSTA'"
+    ok "Alt+Enter: the window back at its size and place, the menu pixel for pixel, and play not started"
+
+    # Typed into another window, F11 does nothing; Return then starts play.
+    palco focar outra || falha "could not focus another window"
+    palco apertar F11
+    palco ritmo 0.3 >/dev/null
+    palco soltar F11
+    palco geometria
+    [ "$RESPOSTA" = "$antes" ] || falha "F11 typed into another window switched the screen: '$RESPOSTA'"
+    palco focar || falha "could not focus the game window"
+    segurar Return espera 10 vidas = 3 || falha "Return did not start play after the switches"
+    ok "F11 typed into another window does nothing; Return starts play after the switches"
+    sair
+}
+iniciar_jogo_real() {
+    PERDER_CEDO=0
+    palco_jogo "$CWD" "$@" || falha "no window titled Quadrilo"
+}
+
 # The command runs in the test's own directory: a path to it must not be
 # relative.
 [[ $1 == */* ]] && set -- "$(realpath "$1")" "${@:2}"
+mkdir -p "$PALCO_TMP/real/lib"
+cp "$(dirname "$0")"/../../lib/*.png "$PALCO_TMP/real/lib/"
 rodada primeira "$@" || exit 1
 rodada segunda "$@" || exit 1
+rodada tamanhos "$@" || exit 1
+rodada em_1280x720 "$@" || exit 1
+rodada em_500x700 "$@" || exit 1
+rodada cheia_em_jogo "$@" || exit 1
+rodada tela_cheia "$@" || exit 1

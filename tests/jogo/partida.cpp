@@ -95,15 +95,15 @@ Partida::Partida(unsigned int semente) : estado(std::make_unique<Jogo>()) {
 // after it, so that a test can still read it in between. Without display()
 // the driver would pile up the drawing of thousands of frames.
 bool Partida::quadro() {
-    sf::RenderWindow& janela = janelaDeTeste();
+    sf::RenderWindow& destino = janela != nullptr ? *janela : janelaDeTeste();
     if (aMostrar)
-        janela.display();
+        destino.display();
     aMostrar = false;
     pilotar();
     const Foto antes = foto();
     const Teclado segurada = teclas.leitor();
     const Teclado leitor = [this, &segurada](sf::Keyboard::Key t) { return foco && segurada(t); };
-    if (!::quadro(jogo(), janela, leitor))
+    if (!::quadro(jogo(), destino, leitor))
         return false;
     aMostrar = true;
     anotar(antes, foto());
@@ -153,7 +153,7 @@ Foto Partida::foto() {
     return f;
 }
 
-sf::Image Partida::tela() { return capturar(janelaDeTeste()); }
+sf::Image Partida::tela() { return capturar(janela != nullptr ? *janela : janelaDeTeste()); }
 
 int Partida::contar(Lancamento::Fim fim) const {
     return static_cast<int>(

@@ -96,6 +96,9 @@ class Partida {
     // Whether the window has the keyboard focus. Without it main's reader
     // answers false for every key, held or not, and so does the game's here.
     bool foco = true;
+    // Where the frames are drawn: the hidden test window unless a test gives
+    // a window of its own (one that goes full screen and back).
+    sf::RenderWindow* janela = nullptr;
 
     // Which column (1 to 3) the autopilot sends a block of each kind to; and
     // how it treats each block. Without a plan the paddle is left to the keys.

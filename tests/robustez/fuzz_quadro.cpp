@@ -3,8 +3,9 @@
 //
 // Input: 4 bytes of seed, then pairs (keys, frames): the keys byte holds
 // Left, Right, 1, 2, 3 and Return in its low six bits; bit 6 lets the
-// autopilot steer instead (bit 0 then asks it to match colours); bit 7 is
-// Escape. They are held for frames + 1 frames.
+// autopilot steer instead: bit 0 then asks it to match colours, and bits 1
+// to 5 hold C, M, F11, Alt and Return (the switches, Alt+Enter with bits 4
+// and 5); bit 7 is Escape. They are held for frames + 1 frames.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,11 @@ void aplicar(std::uint8_t byte, const Jogo& jogo, Teclas& teclas) {
     teclas.soltarTodas();
     if (byte & 0x40) {
         seguirBloco(jogo, teclas, (byte & 0x01) != 0);
+        const sf::Keyboard::Key chaves[] = {sf::Keyboard::C, sf::Keyboard::M, sf::Keyboard::F11, sf::Keyboard::LAlt,
+                                            sf::Keyboard::Return};
+        for (int bit = 1; bit < 6; ++bit)
+            if (byte & (1 << bit))
+                teclas.segurar({chaves[bit - 1]});
     } else {
         const sf::Keyboard::Key teclasDoByte[] = {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Num1,
                                                   sf::Keyboard::Num2, sf::Keyboard::Num3,  sf::Keyboard::Return};

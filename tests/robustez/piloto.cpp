@@ -61,9 +61,12 @@ void Piloto::escolher(const Jogo& jogo, Teclas& teclas) {
     case PARADO: teclas.soltarTodas(); break;
     }
     // Return now and then in every mode: in the menu it starts play, later it
-    // must change nothing.
-    if (raro(gerador))
-        teclas.segurar({sf::Keyboard::Return});
-    else
-        teclas.soltar({sf::Keyboard::Return});
+    // must change nothing. So must the switches (the marks, the sound, full
+    // screen by F11 or with Alt held by Alt+Enter), pressed as rarely.
+    for (sf::Keyboard::Key t :
+         {sf::Keyboard::Return, sf::Keyboard::C, sf::Keyboard::M, sf::Keyboard::F11, sf::Keyboard::LAlt})
+        if (raro(gerador))
+            teclas.segurar({t});
+        else
+            teclas.soltar({t});
 }

@@ -3,6 +3,7 @@
 //   quadrilo_soak [frames] [seeds]      defaults: 100000 frames over 4 seeds
 // Exits 1 at the first broken rule, naming the seed, game and frame.
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "contador_heap.h"
 #include "invariantes.h"
 #include "lib/jogo.h"
+#include "lib/tela.h"
 #include "piloto.h"
 
 namespace {
@@ -67,6 +69,12 @@ class VigiaDoHeap {
     long maxBlocos = LONG_MIN, maxBytes = LONG_MIN;
 };
 
+// The window's sizes, one a game in turn, each taken at a random frame of it:
+// the field letterboxed into each, the first size last so the cycle ends where
+// the game starts.
+const sf::Vector2u TAMANHOS[] = {{1280, 720}, {500, 700}, {1280, 1024}, {640, 480}};
+const long N_TAMANHOS = sizeof TAMANHOS / sizeof TAMANHOS[0];
+
 struct Totais {
     long quadros = 0, jogos = 0, vencidos = 0, perdidos = 0, abandonados = 0;
     long capturados = 0, blocosPerdidos = 0;
@@ -90,8 +98,14 @@ Falha jogarUmJogo(unsigned int semente, Piloto& piloto, long quadrosRestantes, V
     long depoisDoFim = std::uniform_int_distribution<long>(0, 200)(gerador);
     const double chanceDeEscape = 1e-5;
     std::bernoulli_distribution escape(chanceDeEscape);
+    // The new size comes as the window's event, as from a window manager.
+    const long quadroDoTamanho = std::uniform_int_distribution<long>(0, 600)(gerador);
+    Moldura moldura;
     long q = 0;
     for (; q < quadrosRestantes; ++q) {
+        if (q == quadroDoTamanho)
+            janela.setSize(TAMANHOS[totais.jogos % N_TAMANHOS]);
+        moldura.tratarEventos(janela);
         piloto.escolher(jogo, teclas);
         const bool fim = jogo.gameState >= PERDEU && depoisDoFim-- <= 0;
         if (fim || escape(gerador))
@@ -142,8 +156,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "seed %d, game %ld, frame %ld: %s\n", s, f.jogo, f.quadro, f.texto.c_str());
                 return 1;
             }
-            // Two whole games warm the driver up.
-            if (totais.jogos == 2)
+            // Whole games warm the driver up, at least two, and one at each of
+            // the window's sizes.
+            if (totais.jogos == std::max(2L, N_TAMANHOS))
                 heap.fimDoAquecimento();
         }
     }

@@ -1,0 +1,89 @@
+#include "lib/tela.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include "lib/jogo.h"
+
+sf::IntRect campoNaJanela(sf::Vector2u janela) {
+    const long largura = janela.x, altura = janela.y;
+    long l = largura, a = altura;
+    // The narrower side sets the scale; the other is rounded to whole pixels.
+    if (largura * ALTURA <= altura * LARGURA)
+        a = (largura * ALTURA + LARGURA / 2) / LARGURA;
+    else
+        l = (altura * LARGURA + ALTURA / 2) / ALTURA;
+    return {static_cast<int>((largura - l) / 2), static_cast<int>((altura - a) / 2), static_cast<int>(l),
+            static_cast<int>(a)};
+}
+
+sf::View vistaDoCampo(sf::Vector2u janela) {
+    sf::View vista(sf::FloatRect(0, 0, LARGURA, ALTURA));
+    if (janela.x == 0 || janela.y == 0)
+        return vista;
+    // SFML keeps the viewport as fractions and rounds them back to the same
+    // whole pixels.
+    const sf::IntRect campo = campoNaJanela(janela);
+    const auto x = static_cast<float>(janela.x), y = static_cast<float>(janela.y);
+    vista.setViewport(sf::FloatRect(static_cast<float>(campo.left) / x, static_cast<float>(campo.top) / y,
+                                    static_cast<float>(campo.width) / x, static_cast<float>(campo.height) / y));
+    return vista;
+}
+
+bool escalaInteira(const sf::RenderTarget& alvo) {
+    const sf::IntRect campo = alvo.getViewport(alvo.getView());
+    return campo.width % LARGURA == 0 && campo.height % ALTURA == 0;
+}
+
+void enquadrar(sf::RenderWindow& window) { window.setView(vistaDoCampo(window.getSize())); }
+
+void colocarIcone(sf::RenderWindow& window) {
+    sf::Image icone;
+    if (icone.loadFromFile("lib/icone.png"))
+        window.setIcon(icone.getSize().x, icone.getSize().y, icone.getPixelsPtr());
+}
+
+void Moldura::abrir(sf::RenderWindow& window) {
+    criarJanela(window);
+    colocarIcone(window);
+    enquadrar(window);
+}
+
+void Moldura::tratarEventos(sf::RenderWindow& window) {
+    sf::Event evento;
+    while (window.pollEvent(evento))
+        if (evento.type == sf::Event::Resized)
+            enquadrar(window);
+}
+
+bool Moldura::acompanhar(sf::RenderWindow& window, bool cheia) {
+    if (cheia == emTelaCheia)
+        return false;
+    const bool tinhaFoco = window.hasFocus();
+    if (cheia) {
+        tamanho = window.getSize();
+        posicao = window.getPosition();
+        // The desktop's own mode: the display is not switched to another one.
+        criarJanela(window, sf::VideoMode::getDesktopMode(), sf::Style::Fullscreen);
+        window.setMouseCursorVisible(false);
+    } else {
+        criarJanela(window, sf::VideoMode(tamanho.x, tamanho.y, 32), sf::Style::Default);
+        window.setPosition(posicao);
+    }
+    emTelaCheia = cheia;
+    colocarIcone(window);
+    enquadrar(window);
+    // The new window asks for the focus as it opens; a window manager may
+    // take a moment to hand it over. Until it has, every key reads as let go,
+    // and the key that switched, still held, would switch again once the
+    // focus came: so the next frame waits for it, half a second at most.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (tinhaFoco && !window.hasFocus() && std::chrono::steady_clock::now() < limite) {
+        tratarEventos(window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}

@@ -1,0 +1,56 @@
+#ifndef QUADRILO_TELA_H
+#define QUADRILO_TELA_H
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include "lib/classes.h"
+
+// Where the 640 x 480 field lies in a window of this size, in whole pixels:
+// as large as fits at its own 4:3 shape, centred; the rest is black bars.
+sf::IntRect campoNaJanela(sf::Vector2u janela);
+
+// The view that draws the field there. The game's coordinates stay those of
+// the field; at 640 x 480 this is the window's default view.
+sf::View vistaDoCampo(sf::Vector2u janela);
+
+// Whether the field is drawn at a whole multiple of its size (1, 2, 3...).
+bool escalaInteira(const sf::RenderTarget& alvo);
+
+// The field letterboxed into the window's size as it is now.
+void enquadrar(sf::RenderWindow& window);
+
+// The window wears the game's icon when lib/icone.png is there; without it
+// the window keeps the desktop's default.
+void colocarIcone(sf::RenderWindow& window);
+
+// The frame around the field: the game's window at any size, or the whole
+// screen. Only the window changes here, never the game: the rules say which
+// one is wanted (the Interruptor of F11 and Alt+Enter), main asks for it
+// between two frames.
+class Moldura {
+  public:
+    // The game's window, 640 x 480, with its icon.
+    void abrir(sf::RenderWindow& window);
+
+    // Empties the window's events: a new size puts the field anew; nothing
+    // else in them changes anything (the close button does not end the game).
+    void tratarEventos(sf::RenderWindow& window);
+
+    // Full screen, or back to the window it was, as asked; true when it
+    // switched. SFML cannot restyle an open window, so a new one is made, with
+    // the same title, icon and settings, and the keyboard focus if the old
+    // one had it.
+    bool acompanhar(sf::RenderWindow& window, bool cheia);
+
+    bool cheia() const { return emTelaCheia; }
+
+  private:
+    bool emTelaCheia = false;
+    // The window's size and place, kept while the screen is full.
+    sf::Vector2u tamanho{LARGURA, ALTURA};
+    sf::Vector2i posicao;
+};
+
+#endif
