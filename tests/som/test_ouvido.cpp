@@ -3,6 +3,8 @@
 // what it must find, and what it must not.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -94,7 +96,8 @@ std::vector<Linha> ouvir(const std::vector<Tom>& tons, double segundos, const st
     std::vector<float> s = sintetizar(tons, segundos);
     for (const std::size_t k : estalos)
         s.at(k) += 0.2F;
-    const std::string wav = std::string(::testing::TempDir()) + "ouvido.wav";
+    // One file a process: ctest runs the cases side by side.
+    const std::string wav = std::string(::testing::TempDir()) + "ouvido-" + std::to_string(getpid()) + ".wav";
     gravar(wav, s);
     FILE* p = popen((std::string(QUADRILO_OUVIDO) + " ouvir " + wav).c_str(), "r");
     std::vector<Linha> linhas;
