@@ -19,6 +19,14 @@
 #   palco_sair              holds Escape until the game ends; SAIDA is its exit
 #                           status (see palco_status)
 #   palco_encerrar          ends the game, the driver and the server
+#   palco_telas DIR         stand-in screens in DIR/lib, each with a square of
+#                           its own colour (MARCA_MENU, MARCA_PERDEU,
+#                           MARCA_VENCEU) at the field's top-right corner
+#   palco_tela_mostra MARCA [SECONDS]
+#                           waits until that screen is up
+#   palco_segurar KEY COMMAND...
+#                           holds the key while the driver's command runs
+#                           (a wait, say), then lets it go
 #   palco_captura WAV       the games started from now on play into WAV
 #                           instead of a sound device (OpenAL Soft's wave
 #                           writer, in real time), and the file's growth is
@@ -127,6 +135,35 @@ palco() {
     *) RESPOSTA=$linha ;;
     esac
     [ "${linha%% *}" = ok ]
+}
+
+# The stand-in screens: a check knows which screen is up by the colour at
+# (620, 20), without depending on the real art. The menu's dark grey fills
+# the field, so it also shows where the field lies.
+MARCA_MENU=ff00ff
+MARCA_PERDEU=00ffff
+MARCA_VENCEU=ff8000
+palco_telas() {
+    local tela nome marca fundo
+    mkdir -p "$1/lib"
+    for tela in menu:$MARCA_MENU:202020 game_over:$MARCA_PERDEU:000000 game_win:$MARCA_VENCEU:000000; do
+        IFS=: read -r nome marca fundo <<<"$tela"
+        palco imagem "$1/lib/$nome.png" 640 480 "$fundo" 576 0 64 64 "$marca" || return 1
+    done
+    palco imagem "$1/lib/icone.png" 64 64 ffffff
+}
+palco_tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
+
+# RESPOSTA stays the command's, not the release's.
+palco_segurar() {
+    local tecla=$1 r=0
+    shift
+    palco apertar "$tecla" || return 1
+    palco "$@" || r=1
+    local visto=$RESPOSTA
+    palco soltar "$tecla"
+    RESPOSTA=$visto
+    return $r
 }
 
 palco_jogo() {

@@ -10,9 +10,6 @@ set -uo pipefail
 . "$(dirname "$0")/../../palco/palco.sh"
 
 INICIO=$SECONDS
-MARCA_MENU=ff00ff
-MARCA_PERDEU=00ffff
-MARCA_VENCEU=ff8000
 
 # Set while a run's checks still need the play field: a failure then, with
 # the lost screen up, means the game was lost first (it is random, and blocks
@@ -39,40 +36,21 @@ ok() { echo "ok ($((SECONDS - INICIO)) s): $*"; }
 palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
 
-mkdir -p "$PALCO_TMP/cwd/lib"
-for tela in menu:$MARCA_MENU:202020 game_over:$MARCA_PERDEU:000000 game_win:$MARCA_VENCEU:000000; do
-    IFS=: read -r nome marca fundo <<<"$tela"
-    palco imagem "$PALCO_TMP/cwd/lib/$nome.png" 640 480 "$fundo" 576 0 64 64 "$marca" ||
-        falha "could not make the test images: $RESPOSTA"
-done
-palco imagem "$PALCO_TMP/cwd/lib/icone.png" 64 64 ffffff
-
-# segurar KEY COMMAND...: holds the key until the harness command succeeds.
-segurar() {
-    local tecla=$1 r=0
-    shift
-    palco apertar "$tecla" || return 1
-    palco "$@" || r=1
-    local visto=$RESPOSTA
-    palco soltar "$tecla"
-    RESPOSTA=$visto
-    return $r
-}
-tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
+palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA"
 
 iniciar_jogo() {
     PERDER_CEDO=0
     palco_jogo "${CWD:-$PALCO_TMP/cwd}" "$@" || falha "no window titled Quadrilo"
     palco enquadrar
     [ "$JL $JA" = "640 480" ] || falha "window is ${JL}x$JA, not 640x480"
-    tela_mostra $MARCA_MENU 30 || falha "menu not shown (top-right pixel $RESPOSTA)"
+    palco_tela_mostra $MARCA_MENU 30 || falha "menu not shown (top-right pixel $RESPOSTA)"
 }
 
 # Return starts play: the menu goes, the blue paddle stands at the bottom
 # centre and three red lives at the right edge.
 comecar() {
     palco focar || falha "could not focus the game window"
-    segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
+    palco_segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
     PERDER_CEDO=1
     palco raquete
     [ "$RESPOSTA" = "120 199 0000ff" ] || falha "paddle not blue at x 120..199: '$RESPOSTA'"
@@ -116,7 +94,7 @@ primeira() {
     sleep 1 # some 60 frames
     palco soltar Return Escape
     palco_vivo || falha "Escape typed into another window ended the game in the menu"
-    tela_mostra $MARCA_MENU 1 || falha "Return typed into another window left the menu"
+    palco_tela_mostra $MARCA_MENU 1 || falha "Return typed into another window left the menu"
     ok "Escape and Return typed into another window are ignored in the menu"
 
     comecar
@@ -124,20 +102,20 @@ primeira() {
 
     # The digit keys paint the paddle; Left and Right move it to each end of
     # the play field and, held on, no further.
-    segurar 2 espera 10 raquete = "120 199 00ff00" || falha "2 did not make the paddle green: '$RESPOSTA'"
-    segurar 3 espera 10 raquete = "120 199 ffff00" || falha "3 did not make the paddle yellow: '$RESPOSTA'"
-    segurar 1 espera 10 raquete = "120 199 0000ff" || falha "1 did not make the paddle blue: '$RESPOSTA'"
+    palco_segurar 2 espera 10 raquete = "120 199 00ff00" || falha "2 did not make the paddle green: '$RESPOSTA'"
+    palco_segurar 3 espera 10 raquete = "120 199 ffff00" || falha "3 did not make the paddle yellow: '$RESPOSTA'"
+    palco_segurar 1 espera 10 raquete = "120 199 0000ff" || falha "1 did not make the paddle blue: '$RESPOSTA'"
     ok "1 2 3 make the paddle blue, green, yellow"
 
     # C puts the colour-blind marks on: as many dots on the paddle as its
     # digit key; C again takes them off.
     palco marcas
     [ "$RESPOSTA" = 0 ] || falha "$RESPOSTA dots on the paddle before C was pressed"
-    segurar c espera 10 marcas = 1 || falha "C did not put one dot on the blue paddle: '$RESPOSTA'"
-    segurar 3 espera 10 marcas = 3 || falha "the yellow paddle does not carry three dots: '$RESPOSTA'"
-    segurar 2 espera 10 marcas = 2 || falha "the green paddle does not carry two dots: '$RESPOSTA'"
-    segurar 1 espera 10 marcas = 1 || falha "the blue paddle does not carry one dot: '$RESPOSTA'"
-    segurar c espera 10 marcas = 0 || falha "C again did not take the dots off: '$RESPOSTA'"
+    palco_segurar c espera 10 marcas = 1 || falha "C did not put one dot on the blue paddle: '$RESPOSTA'"
+    palco_segurar 3 espera 10 marcas = 3 || falha "the yellow paddle does not carry three dots: '$RESPOSTA'"
+    palco_segurar 2 espera 10 marcas = 2 || falha "the green paddle does not carry two dots: '$RESPOSTA'"
+    palco_segurar 1 espera 10 marcas = 1 || falha "the blue paddle does not carry one dot: '$RESPOSTA'"
+    palco_segurar c espera 10 marcas = 0 || falha "C again did not take the dots off: '$RESPOSTA'"
     ok "C puts one, two, three dots on the blue, green, yellow paddle; C again takes them off"
     ate_o_fim Left 0 79
     ate_o_fim Right 240 319
@@ -197,7 +175,7 @@ segunda() {
     PERDER_CEDO=0
     palco historico 60 vidas = 0 || falha "lives went $RESPOSTA in 60 s, never to 0"
     [ "$RESPOSTA" = "3 2 1 0" ] || falha "lives went $RESPOSTA, not 3 2 1 0"
-    tela_mostra $MARCA_PERDEU 1 || falha "no lost screen once the lives are gone"
+    palco_tela_mostra $MARCA_PERDEU 1 || falha "no lost screen once the lives are gone"
     palco_vivo || falha "the game ended by itself"
     ok "missed blocks take the lives one by one (3 2 1), then the lost screen shows"
 
@@ -266,7 +244,7 @@ em_500x700() {
 cheia_em_jogo() {
     iniciar_jogo "$@"
     comecar
-    segurar Left espera 10 raquete = "0 79 0000ff" || falha "Left did not bring the paddle to the edge: '$RESPOSTA'"
+    palco_segurar Left espera 10 raquete = "0 79 0000ff" || falha "Left did not bring the paddle to the edge: '$RESPOSTA'"
     tela_cheia_em_jogo
     PERDER_CEDO=0
     sair
@@ -360,7 +338,7 @@ tela_cheia() {
     palco geometria
     [ "$RESPOSTA" = "$antes" ] || falha "F11 typed into another window switched the screen: '$RESPOSTA'"
     palco focar || falha "could not focus the game window"
-    segurar Return espera 10 vidas = 3 || falha "Return did not start play after the switches"
+    palco_segurar Return espera 10 vidas = 3 || falha "Return did not start play after the switches"
     ok "F11 typed into another window does nothing; Return starts play after the switches"
     sair
 }

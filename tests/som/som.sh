@@ -21,9 +21,6 @@ set -uo pipefail
 . "$(dirname "$0")/../../palco/palco.sh"
 
 INICIO=$SECONDS
-MARCA_MENU=ff00ff
-MARCA_PERDEU=00ffff
-MARCA_VENCEU=ff8000
 CORES=("" 0000ff 00ff00 ffff00)
 # Each cue: the pitch that rises first in it (Hz), how far from it a pitch
 # may lie (%), and the longest it may sound (s).
@@ -70,24 +67,8 @@ erros() {
 
 palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
-mkdir -p "$PALCO_TMP/cwd/lib"
-for tela in menu:$MARCA_MENU game_over:$MARCA_PERDEU game_win:$MARCA_VENCEU; do
-    palco imagem "$PALCO_TMP/cwd/lib/${tela%%:*}.png" 640 480 000000 576 0 64 64 "${tela#*:}" ||
-        falha "could not make the test images: $RESPOSTA"
-done
-palco imagem "$PALCO_TMP/cwd/lib/icone.png" 64 64 ffffff
+palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA"
 
-segurar() {
-    local tecla=$1 r=0
-    shift
-    palco apertar "$tecla" || return 1
-    palco "$@" || r=1
-    local visto=$RESPOSTA
-    palco soltar "$tecla"
-    RESPOSTA=$visto
-    return $r
-}
-tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
 # evento NAME [aprox]: the harness saw it now. "aprox": seen only within a
 # round of steering, so left out of the timing figures.
 evento() { echo "$1 $EPOCHREALTIME ${2:-}" >>"$PALCO_TMP/eventos"; }
@@ -97,12 +78,12 @@ iniciar_jogo() {
     PERDER_CEDO=0
     : >"$PALCO_TMP/eventos"
     palco_jogo "$PALCO_TMP/cwd" "$@" || falha "no window titled Quadrilo"
-    tela_mostra $MARCA_MENU 30 || falha "menu not shown (top-right pixel $RESPOSTA)"
+    palco_tela_mostra $MARCA_MENU 30 || falha "menu not shown (top-right pixel $RESPOSTA)"
     palco focar || falha "could not focus the game window"
 }
 
 comecar() {
-    segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
+    palco_segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
     evento comeco
     PERDER_CEDO=1
     palco espera 10 vidas = 3 || falha "$RESPOSTA red life markers, not 3"
@@ -120,7 +101,7 @@ cor() {
     local antes
     palco raquete || falha "no paddle: $RESPOSTA"
     antes=${RESPOSTA##* }
-    segurar "$1" espera 10 raquete = "* * ${CORES[$1]}" || falha "$1 did not paint the paddle: '$RESPOSTA'"
+    palco_segurar "$1" espera 10 raquete = "* * ${CORES[$1]}" || falha "$1 did not paint the paddle: '$RESPOSTA'"
     [ "$antes" = "${CORES[$1]}" ] && return
     evento "cor$1${2:+_$2}"
     # Its tick whole in the capture before anything else is asked for: ticks
@@ -334,7 +315,7 @@ partida() {
             continue
         fi
         local visto=$EPOCHREALTIME
-        tela_mostra $MARCA_PERDEU 2 || falha "no lost screen once the lives are gone"
+        palco_tela_mostra $MARCA_PERDEU 2 || falha "no lost screen once the lives are gone"
         echo "derrota $visto" >>"$PALCO_TMP/eventos"
         break
     done
@@ -396,7 +377,7 @@ menu() {
     iniciar_jogo "$@"
     # M held until Return has started play: the game has seen M by then.
     palco apertar m
-    segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
+    palco_segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
     palco soltar m
     evento comeco_mudo
     PERDER_CEDO=1
