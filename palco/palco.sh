@@ -160,12 +160,13 @@ palco_sair() {
 # Under the sanitizers a leak makes the game exit with PALCO_SAIDA_LSAN after
 # its report. Mesa's software GL driver keeps two records that point at each
 # other (two indirect leaks of 56 bytes, and no direct one) and is unloaded
-# when the window closes, so its frames show as "<unknown module>" and no
-# suppression can name them; the driver is built without frame pointers, so
-# now and then the unwinder strays from it into libc and stops there. Such a
-# report counts as status 0 only when nothing else went wrong, no leak is
-# direct, and every frame of every leak above the allocator lies in a driver
-# mapped from a dri/ directory while the game ran, or in libc. The game and
+# when the window closes, so its frames show as "<unknown module>", or under
+# the name of a library mapped later at the same addresses (libgcc_s, say),
+# and no suppression can name them; the driver is built without frame
+# pointers, so now and then the unwinder strays from it into libc and stops
+# there. Such a report counts as status 0 only when nothing else went wrong,
+# no leak is direct, and every frame of every leak above the allocator lies
+# in a driver mapped from a dri/ directory while the game ran, or in libc. The game and
 # SFML stay loaded to the end, so a leak of theirs always shows their named
 # frames and fails.
 PALCO_SAIDA_LSAN=23
@@ -180,12 +181,10 @@ palco_so_vaza_o_driver() {
     grep -qE 'ERROR: AddressSanitizer|runtime error|^Direct leak' "$err" && return 1
     while read -r num endereco resto; do
         [ "$num" = "#0" ] && continue
-        case $resto in
-        "(<unknown module>)")
-            caminho=$(palco_modulo_de "$endereco")
-            case $caminho in */dri/*) ;; *) return 1 ;; esac
-            ;;
-        "(/"*"/libc.so."*) ;;
+        caminho=$(palco_modulo_de "$endereco")
+        case $caminho:$resto in
+        */dri/*:*) ;;
+        *:"(/"*"/libc.so."*) ;;
         *) return 1 ;;
         esac
         n=$((n + 1))
