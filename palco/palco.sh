@@ -231,14 +231,10 @@ palco_so_vaza_o_driver() {
         # Where the frame was while the game ran: once the driver is gone
         # the symbolizer may name whichever library lies below its address.
         caminho=$(palco_modulo_de "$endereco")
-        case $caminho in
-        */dri/*) ;;
-        *)
-            case $resto in
-            "(/"*"/libc.so."*) ;;
-            *) return 1 ;;
-            esac
-            ;;
+        case $caminho:$resto in
+        */dri/*:*) ;;
+        *:"(/"*"/libc.so."*) ;;
+        *) return 1 ;;
         esac
         n=$((n + 1))
     done < <(awk '/^(Direct|Indirect) leak of/ { dentro = 1; next }

@@ -354,8 +354,14 @@ mkdir -p "$PALCO_TMP/real/lib"
 cp "$(dirname "$0")"/../../lib/*.png "$PALCO_TMP/real/lib/"
 rodada primeira "$@" || exit 1
 rodada segunda "$@" || exit 1
-rodada tamanhos "$@" || exit 1
-rodada em_1280x720 "$@" || exit 1
-rodada em_500x700 "$@" || exit 1
+# Wine's windows here are unmanaged (no window manager): a size set from
+# outside never reaches the program, so only the full screen is played there.
+if [[ $1 == */wine-quadrilo ]]; then
+    echo "note: the window is not resized from outside under Wine"
+else
+    rodada tamanhos "$@" || exit 1
+    rodada em_1280x720 "$@" || exit 1
+    rodada em_500x700 "$@" || exit 1
+fi
 rodada cheia_em_jogo "$@" || exit 1
 rodada tela_cheia "$@" || exit 1
