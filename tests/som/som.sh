@@ -69,9 +69,10 @@ palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
 palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA"
 
-# evento NAME [aprox]: the harness saw it now. "aprox": seen only within a
-# round of steering, so left out of the timing figures.
-evento() { echo "$1 $EPOCHREALTIME ${2:-}" >>"$PALCO_TMP/eventos"; }
+# evento NAME [aprox SINCE]: the harness saw it now. "aprox": seen only
+# within a round of steering, some time after SINCE (the last reading that
+# did not show it yet), so left out of the timing figures.
+evento() { echo "$1 $EPOCHREALTIME ${2:-} ${3:-}" >>"$PALCO_TMP/eventos"; }
 soma() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", a + b }'; }
 
 iniciar_jogo() {
@@ -164,20 +165,25 @@ pegar_() {
     palco colunas && antes=$RESPOSTA
     palco vidas && vidas=$RESPOSTA
     local limite=$((SECONDS + 40))
+    local desde=$EPOCHREALTIME desde_vidas=$EPOCHREALTIME agora
     while [ $SECONDS -lt $limite ]; do
         # A catch may come while the paddle moves.
+        agora=$EPOCHREALTIME
         palco colunas
         if [ "$RESPOSTA" -gt "$antes" ]; then
             [ -z "$segurada" ] || palco soltar "$segurada"
-            evento "pegou$coluna" aprox
+            evento "pegou$coluna" aprox "$desde"
             return 0
         fi
+        desde=$agora
+        agora=$EPOCHREALTIME
         palco vidas
         if [ "$RESPOSTA" != "$vidas" ]; then
             vidas=$RESPOSTA
             [ "$vidas" -gt 0 ] || falha "lost while steering into column $coluna"
-            evento vida aprox
+            evento vida aprox "$desde_vidas"
         fi
+        desde_vidas=$agora
         quer=""
         if alvo && palco raquete && [ "$RESPOSTA" != nenhuma ]; then
             read -r l r _ <<<"$RESPOSTA"
@@ -246,11 +252,16 @@ conferir() {
         }
         {
             nome = $1; quando = $2; aprox = $3
+            # Seen within a round of steering, maybe late on a busy machine:
+            # the event came after "desde", and its cue at most a frame and
+            # a mixing period before its frame showed (60 ms). Not wider: the
+            # colour tick at the same pitch lies just before.
+            desde = ($4 != "" ? $4 - 0.06 : quando - folga)
             if (!(nome in alt)) next
             tolerancia = (nome in tol ? tol[nome] : 3) / 100
             achou = 0
             for (i = 1; i <= n; i++) {
-                if (t[i] < quando - folga || t[i] > quando + folga) continue
+                if (t[i] < desde || t[i] > quando + folga) continue
                 if (hz[i] < alt[nome] * (1 - tolerancia) || hz[i] > alt[nome] * (1 + tolerancia)) continue
                 achou = i; break
             }
