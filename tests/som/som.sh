@@ -31,7 +31,13 @@ declare -A DURA=([comeco]=0.6 [cor1]=0.25 [cor2]=0.25 [cor3]=0.25 [pegou1]=0.25 
     [vida]=0.6 [derrota]=2)
 # How far from its event a cue may lie in the capture (s): the picture and
 # the capture's clock are tied by sampling, and the machine may be busy.
+# After it, further: with both cores taken and the game under the
+# sanitizers, OpenAL's mixer thread was seen to start a cue 0.64 s after its
+# frame showed. Each cue answers one event only, so a late one is not taken
+# for the next event's. How close they really are is measured, not asserted
+# (the "timing" line).
 FOLGA=0.3
+FOLGA_DEPOIS=1.0
 
 PERDER_CEDO=0
 falha() {
@@ -69,9 +75,10 @@ palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
 palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA"
 
-# evento NAME [aprox SINCE]: the harness saw it now. "aprox": seen only
-# within a round of steering, some time after SINCE (the last reading that
-# did not show it yet), so left out of the timing figures.
+# evento NAME [aprox|- SINCE]: the harness saw it now, and it happened after
+# SINCE (the key went down then, or the last reading did not show it yet): a
+# busy machine may see it late. "aprox": seen only within a round of
+# steering, so left out of the timing figures.
 evento() { echo "$1 $EPOCHREALTIME ${2:-} ${3:-}" >>"$PALCO_TMP/eventos"; }
 soma() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", a + b }'; }
 
@@ -84,8 +91,9 @@ iniciar_jogo() {
 }
 
 comecar() {
+    local desde=$EPOCHREALTIME
     palco_segurar Return espera 10 pixel 620 20 = 000000 || falha "Return did not start play"
-    evento comeco
+    evento comeco - "$desde"
     PERDER_CEDO=1
     palco espera 10 vidas = 3 || falha "$RESPOSTA red life markers, not 3"
 }
@@ -102,9 +110,10 @@ cor() {
     local antes
     palco raquete || falha "no paddle: $RESPOSTA"
     antes=${RESPOSTA##* }
+    local desde=$EPOCHREALTIME
     palco_segurar "$1" espera 10 raquete = "* * ${CORES[$1]}" || falha "$1 did not paint the paddle: '$RESPOSTA'"
     [ "$antes" = "${CORES[$1]}" ] && return
-    evento "cor$1${2:+_$2}"
+    evento "cor$1${2:+_$2}" - "$desde"
     # Its tick whole in the capture before anything else is asked for: ticks
     # that overlap are heard as one.
     ouvido_espera 0.1
@@ -234,7 +243,7 @@ conferir() {
 
     # Each event against the sounds of the capture, on the wall clock.
     local resultado
-    resultado=$(awk -v inicio="$inicio" -v folga="$FOLGA" -v alturas="$(declare -p ALTURA)" \
+    resultado=$(awk -v inicio="$inicio" -v folga="$FOLGA" -v depois="$FOLGA_DEPOIS" -v alturas="$(declare -p ALTURA)" \
         -v toleras="$(declare -p TOLERA)" -v duras="$(declare -p DURA)" '
         function tabela(texto, t,    n, i, par, kv) {
             n = split(texto, par, /\[/)
@@ -261,16 +270,17 @@ conferir() {
             tolerancia = (nome in tol ? tol[nome] : 3) / 100
             achou = 0
             for (i = 1; i <= n; i++) {
-                if (t[i] < desde || t[i] > quando + folga) continue
+                if (usado[i] || t[i] < desde || t[i] > quando + depois) continue
                 if (hz[i] < alt[nome] * (1 - tolerancia) || hz[i] > alt[nome] * (1 + tolerancia)) continue
                 achou = i; break
             }
+            if (achou) usado[achou] = 1
             if (!achou) {
                 perto = ""
                 for (i = 1; i <= n; i++)
                     if (t[i] >= quando - 1 && t[i] <= quando + 1)
                         perto = perto sprintf(" %.0f Hz at %+.3f s;", hz[i], t[i] - quando)
-                print "FALTA " nome " at " quando ": no " alt[nome] " Hz onset within " folga " s; near it:" perto
+                print "FALTA " nome " at " quando ": no " alt[nome] " Hz onset from " folga " s before to " depois " s after; near it:" perto
                 next
             }
             # How long it sounds: to the silence after it.
@@ -289,7 +299,7 @@ conferir() {
     if grep -qE '^(FALTA|LONGO)' <<<"$resultado"; then
         falha "$(grep -E '^(FALTA|LONGO)' <<<"$resultado" | tr '\n' ' ')"
     fi
-    ok "every event has its cue within ${FOLGA} s, at its pitch, no longer than allowed: $(awk '{ printf "%s %s Hz; ", $2, $3 }' <<<"$resultado")"
+    ok "every event has its cue within ${FOLGA} s before to ${FOLGA_DEPOIS} s after, at its pitch, no longer than allowed: $(awk '{ printf "%s %s Hz; ", $2, $3 }' <<<"$resultado")"
 }
 
 # === A game heard from start to end.
@@ -375,7 +385,7 @@ partida() {
     ok "the lost cue sounds without a life's cue"
 
     # The timing figures: cues out of silence, events seen at once.
-    awk '$1 == "ACHOU" && $5 == "silencio" && $6 == "" { print $4 }' "$PALCO_TMP/achados" | sort -g |
+    awk '$1 == "ACHOU" && $5 == "silencio" && $6 != "aprox" { print $4 }' "$PALCO_TMP/achados" | sort -g |
         awk '{ v[NR] = $1 } END {
             if (NR == 0) { print "timing: no cue out of silence"; exit }
             printf "timing: cue onset in the capture minus the frame seen, ms, %d cues: median %.1f, min %.1f, max %.1f\n",
