@@ -209,7 +209,7 @@ pegar_() {
             segurada=$quer
         fi
         if [ -z "$quer" ] && palco muda 0.2 colunas && [ "$RESPOSTA" -gt "$antes" ]; then
-            evento "pegou$coluna"
+            evento "pegou$coluna" - "$desde"
             return 0
         fi
     done
@@ -261,11 +261,12 @@ conferir() {
         }
         {
             nome = $1; quando = $2; aprox = $3
-            # Seen within a round of steering, maybe late on a busy machine:
-            # the event came after "desde", and its cue at most a frame and
-            # a mixing period before its frame showed (60 ms). Not wider: the
-            # colour tick at the same pitch lies just before.
-            desde = ($4 != "" ? $4 - 0.06 : quando - folga)
+            # Seen late on a busy machine: the event came after "desde".
+            # The capture is tied to the clock by sampling, which a starved
+            # writer blurs, so the same margin before it. Cues are taken
+            # earliest first and each only once, so a colour tick at the
+            # pitch of the catch that follows it stays the tick.
+            desde = ($4 != "" ? $4 : quando) - folga
             if (!(nome in alt)) next
             tolerancia = (nome in tol ? tol[nome] : 3) / 100
             achou = 0
