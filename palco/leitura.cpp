@@ -56,20 +56,7 @@ Raquete raquete(const Quadro& q) {
     return r;
 }
 
-Caixa blocos(const Quadro& q) {
-    int x0 = CAMPO, y0 = 430, x1 = -1, y1 = -1;
-    for (int y = 0; y < 430; ++y)
-        for (int x = 0; x < CAMPO; ++x)
-            if (aceso(q, x, y)) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    if (x1 < 0)
-        return {};
-    return {x1 - x0 + 1, y1 - y0 + 1, x0, y0};
-}
+Caixa blocos(const Quadro& q) { return aceso(q, 0, 0, CAMPO, 430); }
 
 Caixa aceso(const Quadro& q, int xr, int yr, int largura, int altura) {
     int x0 = xr + largura, y0 = yr + altura, x1 = -1, y1 = -1;

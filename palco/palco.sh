@@ -24,6 +24,11 @@
 #                           MARCA_VENCEU) at the field's top-right corner
 #   palco_tela_mostra MARCA [SECONDS]
 #                           waits until that screen is up
+#   palco_rodada FUNCTION ARG...
+#                           one run of a test in a subshell, played again
+#                           (five times at most) while it exits 3: lost
+#                           before its checks were done, why in
+#                           $PALCO_TMP/perdeu
 #   palco_segurar KEY COMMAND...
 #                           holds the key while the driver's command runs
 #                           (a wait, say), then lets it go
@@ -153,6 +158,24 @@ palco_telas() {
     palco imagem "$1/lib/icone.png" 64 64 ffffff
 }
 palco_tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
+
+# The game is random and blocks fall past the paddle from the start: a run
+# that lost before its checks were done is bad luck, played again; the same
+# check failing in every game is not.
+palco_rodada() {
+    local tentativa r
+    for tentativa in 1 2 3 4 5; do
+        (
+            trap 'palco soltar; palco_fechar_jogo' EXIT
+            "$@"
+        )
+        r=$?
+        [ $r -eq 3 ] || return $r
+        echo "note: game $tentativa was lost before the checks of '$1' were done; the last one: $(cat "$PALCO_TMP/perdeu" 2>/dev/null)"
+    done
+    echo "FAIL: $(cat "$PALCO_TMP/perdeu" 2>/dev/null) (five games, each lost while this check waited)" >&2
+    return 1
+}
 
 # RESPOSTA stays the command's, not the release's.
 palco_segurar() {

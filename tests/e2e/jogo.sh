@@ -63,24 +63,6 @@ sair() {
     [ "$SAIDA" -eq 0 ] || falha "exit status $SAIDA after Escape"
 }
 
-# rodada FUNCTION ARG...: one run, in a subshell, played again when lost
-# before its checks were done (exit 3), at most five times.
-rodada() {
-    local tentativa r
-    for tentativa in 1 2 3 4 5; do
-        (
-            trap 'palco soltar; palco_fechar_jogo' EXIT
-            "$@"
-        )
-        r=$?
-        [ $r -eq 3 ] || return $r
-        echo "note: game $tentativa was lost before the checks of '$1' were done; the last one: $(cat "$PALCO_TMP/perdeu")"
-    done
-    # The same check failing in every game is no bad luck.
-    echo "FAIL: $(cat "$PALCO_TMP/perdeu") (five games, each lost while this check waited)" >&2
-    return 1
-}
-
 # === First run: menu, focus, paddle.
 primeira() {
     iniciar_jogo "$@"
@@ -352,16 +334,16 @@ iniciar_jogo_real() {
 [[ $1 == */* ]] && set -- "$(realpath "$1")" "${@:2}"
 mkdir -p "$PALCO_TMP/real/lib"
 cp "$(dirname "$0")"/../../lib/*.png "$PALCO_TMP/real/lib/"
-rodada primeira "$@" || exit 1
-rodada segunda "$@" || exit 1
+palco_rodada primeira "$@" || exit 1
+palco_rodada segunda "$@" || exit 1
 # Wine's windows here are unmanaged (no window manager): a size set from
 # outside never reaches the program, so only the full screen is played there.
 if [[ $1 == */wine-quadrilo ]]; then
     echo "note: the window is not resized from outside under Wine"
 else
-    rodada tamanhos "$@" || exit 1
-    rodada em_1280x720 "$@" || exit 1
-    rodada em_500x700 "$@" || exit 1
+    palco_rodada tamanhos "$@" || exit 1
+    palco_rodada em_1280x720 "$@" || exit 1
+    palco_rodada em_500x700 "$@" || exit 1
 fi
-rodada cheia_em_jogo "$@" || exit 1
-rodada tela_cheia "$@" || exit 1
+palco_rodada cheia_em_jogo "$@" || exit 1
+palco_rodada tela_cheia "$@" || exit 1

@@ -453,31 +453,14 @@ sem_dispositivo() {
     ok "without a device the game plays, says '$linhas', and Escape exits 0"
 }
 
-# One run in a subshell, played again when lost before its checks were done
-# (exit 3), at most five times.
-rodada() {
-    local tentativa r
-    for tentativa in 1 2 3 4 5; do
-        (
-            trap 'palco soltar; palco_fechar_jogo' EXIT
-            "$@"
-        )
-        r=$?
-        [ $r -eq 3 ] || return $r
-        echo "note: run $tentativa of '$1' played again: $(cat "$PALCO_TMP/perdeu" 2>/dev/null)"
-    done
-    echo "FAIL: $(cat "$PALCO_TMP/perdeu" 2>/dev/null) (five runs)" >&2
-    return 1
-}
-
 modo=${1:-}
 shift
 [[ ${1:-} == */* ]] && set -- "$(realpath "$1")" "${@:2}"
 case $modo in
-partida) rodada partida "$@" ;;
-escape) rodada escape "$@" ;;
-menu) rodada menu "$@" ;;
-sem-dispositivo) rodada sem_dispositivo "$@" ;;
+partida) palco_rodada partida "$@" ;;
+escape) palco_rodada escape "$@" ;;
+menu) palco_rodada menu "$@" ;;
+sem-dispositivo) palco_rodada sem_dispositivo "$@" ;;
 *)
     echo "usage: som.sh partida|menu|escape|sem-dispositivo COMMAND [ARG...]" >&2
     exit 2
