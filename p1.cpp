@@ -6,6 +6,7 @@
 #include "lib/caixa.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
+#include "lib/teclado.h"
 #include "lib/tela.h"
 
 #ifdef QUADRILO_TELA_X11
@@ -49,44 +50,47 @@ std::unique_ptr<Caixa> abrirSom() {
 
 int main() {
 #ifdef QUADRILO_TELA_X11
-    // Kept open until SFML has a connection of its own: an X server whose
-    // only client leaves may reset, and refuse SFML while it does.
+    // Opened before SFML has a connection of its own (an X server whose only
+    // client leaves may reset, and refuse SFML while it does), and kept for
+    // the whole run: the keyboard is read and the window watched through it.
     Display* tela = abrirTela();
     if (tela == nullptr)
         return 1;
+#else
+    _XDisplay* tela = nullptr;
 #endif
     Jogo jogo;
     carregarImagens(jogo);
     sf::RenderWindow window;
     Moldura moldura;
+    moldura.vigiar(tela);
     moldura.abrir(window);
-#ifdef QUADRILO_TELA_X11
-    XCloseDisplay(tela);
-#endif
     // Built after the game, so it goes before it: the game only points at it.
     const std::unique_ptr<Caixa> caixa = abrirSom();
     jogo.som = caixa.get();
     Ritmo ritmo(60);
     prepararJogo(jogo, static_cast<unsigned int>(std::time(nullptr)));
-
-    // Keys typed into other programs are not ours: a key counts only if the
-    // window still has the keyboard focus once the key is seen down. Asked
-    // the other way round, focus could move to another program and a key go
-    // down there between the two questions, and that key would count. Focus
-    // is asked only of a key that is down, so most frames ask nothing more.
-    const Teclado teclaPressionada = [&window](sf::Keyboard::Key tecla) {
-        return sf::Keyboard::isKeyPressed(tecla) && window.hasFocus();
-    };
+    TecladoDoQuadro teclado(tela);
+    const Teclado teclaPressionada = teclado.leitor();
 
     // Events change only the view (a new size), never the rules; the close
-    // button does not end the game: Escape does. The screen is switched
+    // button does not end the game: Escape does. A still screen is shown once
+    // and again only when the window lost its picture. The screen is switched
     // between two frames, once the frame that asked is shown.
     while (true) {
-        moldura.tratarEventos(window);
+        if (moldura.tratarEventos(window))
+            jogo.telaMostrada = SEM_TELA;
+        teclado.ler(window);
         if (!quadro(jogo, window, teclaPressionada))
-            return 0;
-        window.display();
-        moldura.acompanhar(window, jogo.telaCheia.ligado());
+            break;
+        if (jogo.desenhou)
+            window.display();
+        if (moldura.acompanhar(window, jogo.telaCheia.ligado()))
+            jogo.telaMostrada = SEM_TELA;
         ritmo.esperar();
     }
+#ifdef QUADRILO_TELA_X11
+    XCloseDisplay(tela);
+#endif
+    return 0;
 }

@@ -11,11 +11,6 @@ void carregarImagens(Jogo& jogo) {
     jogo.game_menu.loadFromFile("lib/menu.png");
 }
 
-void criarJanela(sf::RenderWindow& window, sf::VideoMode modo, sf::Uint32 estilo) {
-    const sf::ContextSettings contexto(0, 0, 0, 2, 0);
-    window.create(modo, "Quadrilo", estilo, contexto);
-}
-
 void prepararJogo(Jogo& jogo, unsigned int semente) {
     std::srand(semente);
     jogo.Vidas[0].setPos(588, 418);
@@ -58,15 +53,22 @@ void tocar(const Jogo& jogo, const Deixas& deixas) {
 } // namespace
 
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
-    window.clear(sf::Color::Black);
-    if (teclaPressionada(sf::Keyboard::Escape))
+    if (teclaPressionada(sf::Keyboard::Escape)) {
+        jogo.desenhou = false;
         return false;
+    }
     jogo.marcas.ler(teclaPressionada(sf::Keyboard::C));
     lerTeclaDoSom(jogo, teclaPressionada);
     const bool enter = lerTeclaDaTela(jogo, teclaPressionada);
+    // The frame that leaves the menu draws play over it, as every frame of
+    // play draws; a still screen is drawn once.
+    jogo.desenhou = jogo.telaMostrada != jogo.gameState || (jogo.gameState == MENU && enter);
+    if (jogo.desenhou)
+        window.clear(sf::Color::Black);
     Deixas deixas;
     if (jogo.gameState == MENU) {
-        DesenharTela(jogo.menu, jogo.game_menu, window);
+        if (jogo.desenhou)
+            DesenharTela(jogo.menu, jogo.game_menu, window);
         if (enter) {
             jogo.gameState = JOGANDO;
             deixas.Adicionar(Deixa::COMECO);
@@ -84,6 +86,7 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         deixas.Adicionar(jogo.gameState == VENCEU ? Deixa::VITORIA : Deixa::DERROTA);
     }
     tocar(jogo, deixas);
+    jogo.telaMostrada = jogo.gameState == JOGANDO ? SEM_TELA : jogo.gameState;
     return true;
 }
 
@@ -167,12 +170,14 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
     if (jogo.p1.getVidas() < 1 || jogo.gameState == PERDEU) {
         jogo.gameState = PERDEU;
-        DesenharTela(jogo.over, jogo.game_over, window);
+        if (jogo.desenhou)
+            DesenharTela(jogo.over, jogo.game_over, window);
     }
     if ((jogo.fila_1.filaCompleta() && jogo.fila_2.filaCompleta() && jogo.fila_3.filaCompleta()) ||
         jogo.gameState == VENCEU) {
         jogo.gameState = VENCEU;
-        DesenharTela(jogo.win, jogo.game_win, window);
+        if (jogo.desenhou)
+            DesenharTela(jogo.win, jogo.game_win, window);
     }
 }
 

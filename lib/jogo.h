@@ -15,6 +15,7 @@ const int MENU = 0;
 const int JOGANDO = 1;
 const int PERDEU = 2;
 const int VENCEU = 3;
+const int SEM_TELA = -1; // no still screen shown: the next frame draws
 
 // Everything one run of the game keeps, in the order it is built: the play
 // objects, then the screen images, then the state.
@@ -40,22 +41,25 @@ struct Jogo {
     Interruptor telaCheia;     // F11 or Alt+Enter: full screen, and back (main switches the window)
     bool enterDaTroca = false; // Return, held since it switched the screen with Alt: it starts nothing
     Som* som = nullptr;        // what plays the cues; none plays nothing
+    // The still screen (MENU, PERDEU or VENCEU) the window shows, drawn and
+    // shown: nothing on it moves, so frames draw it no more and main shows
+    // nothing new. Main puts SEM_TELA back whenever the window may have lost
+    // its picture (a new size, a new window, uncovered).
+    int telaMostrada = SEM_TELA;
+    bool desenhou = true; // the last frame drew a picture, for main to show
 };
 
 // The three screens, opened relative to the working directory. An image that
 // cannot be read leaves its screen black.
 void carregarImagens(Jogo& jogo);
 
-// Titled "Quadrilo", 640 x 480 in the default style unless asked otherwise.
-void criarJanela(sf::RenderWindow& window, sf::VideoMode modo = sf::VideoMode(LARGURA, ALTURA, 32),
-                 sf::Uint32 estilo = sf::Style::Default);
-
 // Seeds the spawner and stands the life markers up.
 void prepararJogo(Jogo& jogo, unsigned int semente);
 
-// One frame, everything but display(): clear, Escape, the switches (C, M,
-// F11 or Alt+Enter), menu, play step, the outcome checks, and the frame's cues to the sound
-// unless it is muted. False when Escape ends the game.
+// One frame, everything but display(): Escape, the switches (C, M, F11 or
+// Alt+Enter), clear, menu, play step, the outcome checks, and the frame's cues
+// to the sound unless it is muted. False when Escape ends the game. A frame of
+// a still screen already shown draws nothing (desenhou is false then).
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
 // The rules of one frame of play: spawn, fall, miss, catch, steer, draw (with
@@ -64,7 +68,7 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
 Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
 // Lost when no life is left, won when all three columns are complete; the won
-// screen is drawn last, so it wins a tie.
+// screen is drawn last, so it wins a tie. Drawn only in a frame that draws.
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window);
 
 // A full-field screen: the image from the field's top-left corner on black,

@@ -6,7 +6,15 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Event.hpp>
 
-#include "lib/jogo.h"
+#ifdef QUADRILO_TELA_X11
+// Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
+#include <X11/Xlib.h>
+#endif
+
+void criarJanela(sf::RenderWindow& window, sf::VideoMode modo, sf::Uint32 estilo) {
+    const sf::ContextSettings contexto(0, 0, 0, 2, 0);
+    window.create(modo, "Quadrilo", estilo, contexto);
+}
 
 sf::IntRect campoNaJanela(sf::Vector2u janela) {
     const long largura = janela.x, altura = janela.y;
@@ -50,13 +58,43 @@ void Moldura::abrir(sf::RenderWindow& window) {
     criarJanela(window);
     colocarIcone(window);
     enquadrar(window);
+    vigiarJanela(window);
 }
 
-void Moldura::tratarEventos(sf::RenderWindow& window) {
+bool Moldura::tratarEventos(sf::RenderWindow& window) {
+    bool perdida = false;
     sf::Event evento;
     while (window.pollEvent(evento))
-        if (evento.type == sf::Event::Resized)
+        if (evento.type == sf::Event::Resized) {
             enquadrar(window);
+            perdida = true;
+        }
+    return exposta() || perdida;
+}
+
+// Each client chooses the events it hears of a window, so asking for these on
+// our own connection leaves SFML's untouched.
+void Moldura::vigiarJanela(const sf::RenderWindow& window) {
+#ifdef QUADRILO_TELA_X11
+    if (tela != nullptr)
+        XSelectInput(tela, window.getSystemHandle(), ExposureMask);
+#else
+    (void)window;
+#endif
+}
+
+bool Moldura::exposta() {
+#ifdef QUADRILO_TELA_X11
+    if (tela == nullptr)
+        return false;
+    bool exposta = false;
+    XEvent evento;
+    while (XCheckTypedEvent(tela, Expose, &evento))
+        exposta = true;
+    return exposta;
+#else
+    return false;
+#endif
 }
 
 bool Moldura::acompanhar(sf::RenderWindow& window, bool cheia) {
@@ -76,6 +114,7 @@ bool Moldura::acompanhar(sf::RenderWindow& window, bool cheia) {
     emTelaCheia = cheia;
     colocarIcone(window);
     enquadrar(window);
+    vigiarJanela(window);
     // The new window asks for the focus as it opens; a window manager may
     // take a moment to hand it over. Until it has, every key reads as let go,
     // and the key that switched, still held, would switch again once the

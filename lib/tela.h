@@ -7,6 +7,12 @@
 
 #include "lib/classes.h"
 
+struct _XDisplay; // Xlib's Display, kept out of this header: its macros clash with SFML's
+
+// Titled "Quadrilo", 640 x 480 in the default style unless asked otherwise.
+void criarJanela(sf::RenderWindow& window, sf::VideoMode modo = sf::VideoMode(LARGURA, ALTURA, 32),
+                 sf::Uint32 estilo = sf::Style::Default);
+
 // Where the 640 x 480 field lies in a window of this size, in whole pixels:
 // as large as fits at its own 4:3 shape, centred; the rest is black bars.
 sf::IntRect campoNaJanela(sf::Vector2u janela);
@@ -31,12 +37,19 @@ void colocarIcone(sf::RenderWindow& window);
 // between two frames.
 class Moldura {
   public:
+    // On X11, a connection of the game's own on which the server tells when
+    // part of the window was uncovered and must be drawn again: SFML has no
+    // event for that. Call before abrir.
+    void vigiar(_XDisplay* conexao) { tela = conexao; }
+
     // The game's window, 640 x 480, with its icon.
     void abrir(sf::RenderWindow& window);
 
     // Empties the window's events: a new size puts the field anew; nothing
     // else in them changes anything (the close button does not end the game).
-    void tratarEventos(sf::RenderWindow& window);
+    // True when the window's picture was lost and must be drawn again: a new
+    // size, or (on X11) part of it uncovered.
+    bool tratarEventos(sf::RenderWindow& window);
 
     // Full screen, or back to the window it was, as asked; true when it
     // switched. SFML cannot restyle an open window, so a new one is made, with
@@ -47,6 +60,10 @@ class Moldura {
     bool cheia() const { return emTelaCheia; }
 
   private:
+    void vigiarJanela(const sf::RenderWindow& window);
+    bool exposta();
+
+    _XDisplay* tela = nullptr;
     bool emTelaCheia = false;
     // The window's size and place, kept while the screen is full.
     sf::Vector2u tamanho{LARGURA, ALTURA};

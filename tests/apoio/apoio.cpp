@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include "lib/jogo.h"
+#include "lib/tela.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>

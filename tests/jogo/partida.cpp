@@ -92,20 +92,24 @@ Partida::Partida(unsigned int semente) : estado(std::make_unique<Jogo>()) {
 }
 
 // The previous frame is displayed only now, as main would have done right
-// after it, so that a test can still read it in between. Without display()
+// after it (when it drew), so that a test can still read it in between. Without display()
 // the driver would pile up the drawing of thousands of frames.
+void Partida::mostrar() {
+    if (aMostrar)
+        (janela != nullptr ? *janela : janelaDeTeste()).display();
+    aMostrar = false;
+}
+
 bool Partida::quadro() {
     sf::RenderWindow& destino = janela != nullptr ? *janela : janelaDeTeste();
-    if (aMostrar)
-        destino.display();
-    aMostrar = false;
+    mostrar();
     pilotar();
     const Foto antes = foto();
     const Teclado segurada = teclas.leitor();
     const Teclado leitor = [this, &segurada](sf::Keyboard::Key t) { return foco && segurada(t); };
     if (!::quadro(jogo(), destino, leitor))
         return false;
-    aMostrar = true;
+    aMostrar = jogo().desenhou;
     anotar(antes, foto());
     return true;
 }

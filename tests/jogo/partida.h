@@ -107,6 +107,8 @@ class Partida {
 
     // One frame with the keys held now; false when Escape ended the game.
     bool quadro();
+    // Displays the last frame now, if it drew and is not shown yet.
+    void mostrar();
     // Return for one frame: the menu gives way to play.
     void comecar();
     void rodar(int quadros);

@@ -23,8 +23,8 @@ struct CasoEscape {
 class Escape : public ::testing::TestWithParam<CasoEscape> {};
 
 // Escape is looked at before anything else of the frame: whatever the state
-// and whatever else is held, the frame stops after the clear and the game is
-// left exactly as it was.
+// and whatever else is held, the frame stops before it draws anything and the
+// game is left exactly as it was.
 TEST_P(Escape, EndsTheGameBeforeAnythingElseHappens) {
     const CasoEscape& caso = GetParam();
     Partida p(11);
@@ -34,9 +34,16 @@ TEST_P(Escape, EndsTheGameBeforeAnythingElseHappens) {
     for (sf::Keyboard::Key t : caso.teclas)
         p.teclas.segurar({t});
 
+    // A colour no frame draws, left in the back buffer once the last frame
+    // is shown.
+    const sf::Color marca(1, 2, 3);
+    p.mostrar();
+    janelaDeTeste().clear(marca);
+
     EXPECT_FALSE(p.quadro());
     EXPECT_EQ(p.foto(), antes);
-    EXPECT_TRUE(soTela(p.tela(), {0, 0}, sf::Color::Black)) << "only the clear may be drawn";
+    EXPECT_FALSE(p.jogo().desenhou);
+    EXPECT_TRUE(soTela(p.tela(), janelaDeTeste().getSize(), marca)) << "nothing may be drawn";
 }
 
 std::vector<CasoEscape> casosEscape() {

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -270,6 +271,7 @@ TEST_P(Troca, ChangesNothingButTheWindow) {
         Partida p(77);
         if (caso.piloto)
             p.plano = [](const Lancamento&) { return Plano{}; };
+        std::optional<sf::Image> mostrada; // what the window shows, once read
         if (trocando) {
             moldura.abrir(janela);
             p.janela = &janela;
@@ -289,12 +291,24 @@ TEST_P(Troca, ChangesNothingButTheWindow) {
             }
             EXPECT_TRUE(p.quadro());
             r.fotos.push_back(p.foto());
-            // Read before the switch, which makes a new window.
-            if (olhar(caso, q) && !moldura.cheia())
-                r.telas[q] = p.tela();
+            // Read before the switch, which makes a new window. A frame of a
+            // still screen draws nothing and the window goes on showing the
+            // last one drawn, which the back buffer still holds; a new window
+            // holds nothing until a frame draws in it.
+            if (p.jogo().desenhou)
+                mostrada.reset();
+            if (olhar(caso, q) && !moldura.cheia()) {
+                if (!mostrada)
+                    mostrada = p.tela();
+                r.telas[q] = *mostrada;
+            }
             if (!trocando)
                 continue;
-            trocas += moldura.acompanhar(janela, p.jogo().telaCheia.ligado()) ? 1 : 0;
+            if (moldura.acompanhar(janela, p.jogo().telaCheia.ligado())) {
+                ++trocas;
+                p.jogo().telaMostrada = SEM_TELA;
+                mostrada.reset();
+            }
             const sf::Vector2u esperado =
                 moldura.cheia() ? sf::Vector2u(desktop.width, desktop.height) : sf::Vector2u(LARGURA, ALTURA);
             EXPECT_EQ(janela.getSize(), esperado) << "frame " << q;
