@@ -16,6 +16,10 @@
 //                              as it is (the default)
 //   focar [outra]              the keyboard focus to the window, or to a
 //                              window of our own that ignores keys
+//   cobrir | descobrir         lays our own plain white window over the
+//                              game's, every pixel of it, or takes it away
+//                              again below it (an X server without a
+//                              compositor then asks the game to draw again)
 //   apertar TECLA...           holds keys down (X keysym names)
 //   soltar [TECLA...]          lets them go; without names, all it holds
 //   CONSULTA                   one reading of the window now:
@@ -50,6 +54,7 @@
 //   ritmo SEGUNDOS             frames drawn over that time, as the X server
 //                              saw them: "ok N frames, F fps, ms between
 //                              frames: p50 A p99 B max C"
+//   desenhos SEGUNDOS          only how many frames were drawn over that time
 //   salvar PNG                 the window's pixels into a file
 //   imagem PNG W H RRGGBB [X Y W H RRGGBB]...
 //                              writes a picture of filled rectangles
@@ -128,6 +133,8 @@ class Palco {
         }
         if (c == "focar")
             return tela.focar(p.size() > 1 ? tela.outraJanela() : janela) ? "ok" : "erro: focus not taken";
+        if (c == "cobrir" || c == "descobrir")
+            return tela.cobrir(janela, c == "cobrir") ? "ok" : "erro: window gone";
         if (c == "apertar" || (c == "soltar" && p.size() > 1))
             return teclas(p);
         if (c == "soltar") {
@@ -140,6 +147,8 @@ class Palco {
             return mudar(std::atof(p[1].c_str()), Palavras(p.begin() + 2, p.end()));
         if (c == "ritmo" && p.size() == 2)
             return ritmo(std::atof(p[1].c_str()));
+        if (c == "desenhos" && p.size() == 2)
+            return "ok " + std::to_string(tela.desenhos(area, std::atof(p[1].c_str())).size());
         if (c == "salvar" && p.size() == 2)
             return salvar(p[1]);
         if (c == "imagem")

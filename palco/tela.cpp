@@ -213,6 +213,24 @@ Window Tela::outraJanela() {
     return outra;
 }
 
+bool Tela::cobrir(Window w, bool sobre) {
+    int x = 0, y = 0, largura = 0, altura = 0;
+    if (!geometria(w, x, y, largura, altura))
+        return false;
+    const Window capa = outraJanela();
+    if (sobre) {
+        // The whole screen: the window is hidden wherever it lies.
+        tamanhoDaTela(largura, altura);
+        XMoveResizeWindow(d, capa, 0, 0, static_cast<unsigned>(largura), static_cast<unsigned>(altura));
+        XRaiseWindow(d, capa);
+    } else {
+        XLowerWindow(d, capa);
+        XMoveResizeWindow(d, capa, 0, 0, 100, 100);
+    }
+    XSync(d, False);
+    return true;
+}
+
 bool Tela::tecla(const std::string& nome, bool baixo) {
     const KeySym simbolo = XStringToKeysym(nome.c_str());
     const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(d, simbolo);

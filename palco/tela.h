@@ -60,6 +60,8 @@ class Tela {
     bool focar(Window w);
     // A plain window of our own that ignores keys, to hand the focus to.
     Window outraJanela();
+    // That window laid over the whole screen, w included, or below w again.
+    bool cobrir(Window w, bool sobre);
 
     // Holds the key (an X keysym name: Return, Left, 1, c...) down or lets it
     // go; false for a name the keyboard has no key for.

@@ -79,6 +79,11 @@ primeira() {
     palco_tela_mostra $MARCA_MENU 1 || falha "Return typed into another window left the menu"
     ok "Escape and Return typed into another window are ignored in the menu"
 
+    # The menu is drawn once and then stands still. Covered by another
+    # window and uncovered again, it is drawn whole again (Xvfb keeps no
+    # copy of what a window hid).
+    descoberta $MARCA_MENU menu
+
     comecar
     ok "Return starts play: blue paddle at the bottom centre, three lives"
 
@@ -106,6 +111,19 @@ primeira() {
     PERDER_CEDO=0
     sair
     ok "Escape during play ends the game with status 0"
+}
+# A still screen covered for a while and uncovered comes back whole: its
+# mark, the black beside the field and a corner of the field.
+descoberta() {
+    local marca=$1 nome=$2
+    # Left uncovered, the window would keep the cover's white.
+    palco cobrir || falha "could not cover the window: $RESPOSTA"
+    sleep 2 # a long still spell, some 120 frames
+    palco descobrir || falha "could not uncover the window: $RESPOSTA"
+    palco_tela_mostra "$marca" 10 || falha "the $nome did not come back once uncovered (pixel $RESPOSTA)"
+    palco pixels 1,1 639,479 620,40
+    [[ $RESPOSTA != *ffffff* ]] || falha "the $nome came back only in part: $RESPOSTA"
+    ok "the $nome stands still, and comes back whole after being covered"
 }
 ate_o_fim() {
     local tecla=$1 esq=$2 dir=$3
@@ -160,6 +178,8 @@ segunda() {
     palco_tela_mostra $MARCA_PERDEU 1 || falha "no lost screen once the lives are gone"
     palco_vivo || falha "the game ended by itself"
     ok "missed blocks take the lives one by one (3 2 1), then the lost screen shows"
+    descoberta $MARCA_PERDEU "lost screen"
+    palco focar || falha "could not focus the game window"
 
     sair
     ok "Escape on the lost screen ends the game with status 0"
@@ -277,10 +297,12 @@ tela_cheia() {
     # desktop's size, title, icon and menu kept, the mouse cursor hidden.
     palco apertar F11
     palco janela Quadrilo 10 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 did not cover the screen"
-    palco ritmo 1 || falha "no frames drawn in full screen: $RESPOSTA"
-    local quadros=${RESPOSTA%% *}
+    # The menu stands still: drawn once in the new window, not 60 times a
+    # second.
+    palco desenhos 1
+    local quadros=$RESPOSTA
     palco soltar F11
-    [ "$quadros" -ge 30 ] || falha "only $quadros frames drawn in a second of full screen"
+    [ "$quadros" -le 2 ] || falha "the full screen menu was drawn $quadros times in a second"
     palco janela Quadrilo 1 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 held for $quadros frames switched more than once"
     palco geometria
     [ "$RESPOSTA" = "0 0 ${PALCO_TELA%x*} ${PALCO_TELA#*x}" ] || falha "full screen window at '$RESPOSTA'"
