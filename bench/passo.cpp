@@ -12,6 +12,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "lib/jogo.h"
+#include "lib/tela.h"
 
 namespace {
 

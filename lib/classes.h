@@ -74,7 +74,11 @@ class Player {
         velocidade.x = 0;
     }
 
-    void Desenhar(sf::RenderWindow& janela) const { janela.draw(corpo); }
+    // Onto the window, or into a Lote (anything with draw).
+    template <class Alvo>
+    void Desenhar(Alvo& janela) const {
+        janela.draw(corpo);
+    }
 
     float x() const { return corpo.getPosition().x; }
     float y() const { return corpo.getPosition().y; }
@@ -112,7 +116,8 @@ class Bloco {
     int getTipo() const { return tipo; }
     void setTipo(int nTipo) { tipo = nTipo; }
 
-    void Desenhar(sf::RenderWindow& janela) {
+    template <class Alvo>
+    void Desenhar(Alvo& janela) {
         pintar(corpo, tipo);
         janela.draw(corpo);
     }
@@ -174,7 +179,8 @@ void colocaNaFila(Player P, Bloco& B, T& F) {
 }
 
 // One red marker a life, the lowest one the last to go.
-inline void DesenharVidas(Player P, Bloco* Vidas, sf::RenderWindow& window) {
+template <class Alvo>
+void DesenharVidas(Player P, Bloco* Vidas, Alvo& window) {
     const int vidas = P.getVidas();
     if (vidas < 1 || vidas > 3)
         return;

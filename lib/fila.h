@@ -73,7 +73,8 @@ class Fila {
 
     // A full column re-stacks itself, so that after a drop every block moves
     // down one place: the head at the bottom, the tail at the top.
-    void Desenhar(sf::RenderWindow& janela) {
+    template <class Alvo>
+    void Desenhar(Alvo& janela) {
         if (tamanho == tam_max) {
             int i = 1;
             for (Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next) {

@@ -106,10 +106,10 @@ void gerarBloco(Jogo& jogo) {
     jogo.ativos = std::max(jogo.ativos, jogo.i);
 }
 
-// The dots of the falling blocks and of the columns, all in one draw call:
-// none of these blocks overlaps another, and the paddle comes after them. A
+// The dots of the falling blocks and of the columns, together: none of these
+// blocks overlaps another, and the paddle comes after them. A
 // pool block caught into a column is left out: it lies under its copy there.
-void desenharMarcasDosBlocos(const Jogo& jogo, sf::RenderWindow& window) {
+void desenharMarcasDosBlocos(const Jogo& jogo, Lote& lote) {
     Marcas marcas;
     for (int j = 0; j < jogo.ativos; ++j)
         if (jogo.Blocos[j].x() < J_LARGURA)
@@ -117,13 +117,15 @@ void desenharMarcasDosBlocos(const Jogo& jogo, sf::RenderWindow& window) {
     jogo.fila_1.JuntarMarcas(marcas);
     jogo.fila_2.JuntarMarcas(marcas);
     jogo.fila_3.JuntarMarcas(marcas);
-    marcas.Desenhar(window);
+    marcas.Desenhar(lote);
 }
 
 } // namespace
 
 Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
     Deixas deixas;
+    Lote& lote = jogo.lote;
+    lote.limpar();
     jogo.timer = static_cast<float>(jogo.timer + 1.0 / 60);
     if (jogo.timer > 0.9)
         gerarBloco(jogo);
@@ -148,22 +150,23 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
             colocaNaFila(jogo.p1, bloco, jogo.fila_2);
         if (jogo.p1.getTipo() == 3)
             colocaNaFila(jogo.p1, bloco, jogo.fila_3);
-        bloco.Desenhar(window);
+        bloco.Desenhar(lote);
     }
 
     const int tipo = jogo.p1.getTipo();
     jogo.p1.updateMov(teclaPressionada);
     if (jogo.p1.getTipo() != tipo && jogo.p1.getTipo() >= 1 && jogo.p1.getTipo() <= 3)
         deixas.Adicionar(deixaDeCor(jogo.p1.getTipo()));
-    DesenharVidas(jogo.p1, jogo.Vidas, window);
-    jogo.fila_1.Desenhar(window);
-    jogo.fila_2.Desenhar(window);
-    jogo.fila_3.Desenhar(window);
+    DesenharVidas(jogo.p1, jogo.Vidas, lote);
+    jogo.fila_1.Desenhar(lote);
+    jogo.fila_2.Desenhar(lote);
+    jogo.fila_3.Desenhar(lote);
     if (jogo.marcas.ligado())
-        desenharMarcasDosBlocos(jogo, window);
-    jogo.p1.Desenhar(window);
+        desenharMarcasDosBlocos(jogo, lote);
+    jogo.p1.Desenhar(lote);
     if (jogo.marcas.ligado())
-        DesenharMarca(jogo.p1, window);
+        DesenharMarca(jogo.p1, lote);
+    lote.Desenhar(window);
     return deixas;
 }
 

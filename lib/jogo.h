@@ -8,6 +8,7 @@
 #include "lib/classes.h"
 #include "lib/fila.h"
 #include "lib/interruptor.h"
+#include "lib/lote.h"
 #include "lib/som.h"
 
 // Game states.
@@ -47,6 +48,7 @@ struct Jogo {
     // its picture (a new size, a new window, uncovered).
     int telaMostrada = SEM_TELA;
     bool desenhou = true; // the last frame drew a picture, for main to show
+    Lote lote;            // what a frame of play draws, in one call
 };
 
 // The three screens, opened relative to the working directory. An image that

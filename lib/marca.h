@@ -32,7 +32,10 @@ class Marcas {
             juntarPonto(sf::Vector2f(primeiro + M_PASSO * static_cast<float>(k), y));
     }
 
-    void Desenhar(sf::RenderWindow& janela) const { janela.draw(triangulos); }
+    template <class Alvo>
+    void Desenhar(Alvo& janela) const {
+        janela.draw(triangulos);
+    }
 
   private:
     // A round dot of whole pixels, 7 across: three crossed bars, the widest
@@ -56,8 +59,8 @@ class Marcas {
 };
 
 // The mark of one object on its own.
-template <class T>
-void DesenharMarca(const T& objeto, sf::RenderWindow& janela) {
+template <class T, class Alvo>
+void DesenharMarca(const T& objeto, Alvo& janela) {
     Marcas marcas;
     marcas.Juntar(objeto);
     marcas.Desenhar(janela);
