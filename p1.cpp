@@ -40,10 +40,10 @@ Display* abrirTela() {
 // Sound when the system has a device; otherwise the game plays on in silence,
 // and says so once.
 std::unique_ptr<Caixa> abrirSom() {
-    if (haDispositivoDeAudio())
-        return std::make_unique<Caixa>();
-    std::fprintf(stderr, "quadrilo: no audio device; playing without sound\n");
-    return nullptr;
+    std::unique_ptr<Caixa> caixa = abrirCaixa();
+    if (caixa == nullptr)
+        std::fprintf(stderr, "quadrilo: no audio device; playing without sound\n");
+    return caixa;
 }
 
 } // namespace

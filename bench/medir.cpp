@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -156,6 +157,21 @@ struct Medido {
     long pico = 0;
 };
 
+// With QUADRILO_BENCH_QUADROS set to a folder, every program's frame
+// intervals, in ms, one a line, into a file named after its label there
+// (for the plot).
+void guardarIntervalos(const std::string& rotulo, const std::vector<double>& intervalos) {
+    const char* pasta = std::getenv("QUADRILO_BENCH_QUADROS");
+    if (pasta == nullptr || *pasta == '\0')
+        return;
+    std::string nome;
+    for (char c : rotulo)
+        nome += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    std::ofstream f(std::string(pasta) + "/" + nome + ".txt");
+    for (double i : intervalos)
+        f << i << '\n';
+}
+
 void imprimirLinha(const Medido& p, std::int64_t t0, std::int64_t t1, const std::string& nota) {
     std::vector<std::int64_t> todas = lerMarcas(p.arquivo);
     std::remove(p.arquivo.c_str());
@@ -163,21 +179,24 @@ void imprimirLinha(const Medido& p, std::int64_t t0, std::int64_t t1, const std:
     for (std::int64_t t : todas)
         if (t >= t0 && t <= t1)
             m.push_back(t);
+    const double cpu = static_cast<double>(p.cpu1 - p.cpu0) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
+                       (static_cast<double>(t1 - t0) / 1e9) * 100.0;
+    // A still screen shows no new frame: only its cost is measured.
     if (m.size() < 2) {
-        std::printf("| %s | no frames | | | | | | | | %s |\n", p.rotulo.c_str(), nota.c_str());
+        std::printf("| %s | no new frame | | | | | | %.2f | %.1f | %zu | %s |\n", p.rotulo.c_str(), cpu,
+                    p.pico / 1024.0, m.size(), nota.c_str());
         return;
     }
     std::vector<double> intervalos;
     for (std::size_t k = 1; k < m.size(); ++k)
         intervalos.push_back(static_cast<double>(m[k] - m[k - 1]) / 1e6);
+    guardarIntervalos(p.rotulo, intervalos);
     const double duracao = static_cast<double>(m.back() - m.front()) / 1e9;
     const double quadros = static_cast<double>(m.size() - 1);
     const double fps = quadros / duracao;
     // How far a count of frames falls behind a perfect 60 Hz clock, per minute.
     const double atraso = (duracao - quadros / 60.0) / duracao * 60000.0;
     const long lentos = std::count_if(intervalos.begin(), intervalos.end(), [](double i) { return i > 20.0; });
-    const double cpu = static_cast<double>(p.cpu1 - p.cpu0) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
-                       (static_cast<double>(t1 - t0) / 1e9) * 100.0;
     std::printf("| %s | %.3f | %.1f | %.2f | %.2f | %.2f | %ld | %.1f | %.1f | %zu | %s |\n", p.rotulo.c_str(), fps,
                 atraso, percentil(intervalos, 0.5), percentil(intervalos, 0.99),
                 *std::max_element(intervalos.begin(), intervalos.end()), lentos, cpu, p.pico / 1024.0, m.size(),

@@ -1,26 +1,39 @@
-// The floor the game is measured against: a bare window of the game's size
-// and context that draws, every frame, as many rectangles as full play does
-// (9 falling blocks, 30 stacked in the columns, 3 lives and the paddle) on a
-// black clear, with no game logic and no keyboard.
+// The floors the game is measured against: bare windows of the game's size
+// and context, with no game logic and no keyboard.
 //
-//   piso limitador [X Y]   paced by SFML's own setFramerateLimit(60)
-//   piso ritmo [X Y]       paced by the game's Ritmo
-//   piso ritmo cheia       full screen, the field letterboxed as the game
-//                          does it
+//   piso limitador [X Y]     as many rectangles as full play draws (9 falling
+//                            blocks, 30 stacked in the columns, 3 lives and
+//                            the paddle), one draw call each, on a black
+//                            clear, paced by SFML's setFramerateLimit(60)
+//   piso ritmo [OPTION...]   the same, paced by the game's Ritmo
+//   piso tela [OPTION...]    the menu's image (lib/menu.png) drawn as the game
+//                            draws it, every frame, with the same pacer
+//   piso tela-uma [OPTION...]
+//                            the menu's image drawn once; then, every frame,
+//                            only the window's events and the pacer
 //
-// X Y place the window, so that floors measured beside the game do not
-// cover it. It runs until it is killed.
+// OPTIONs: cheia, full screen, the field letterboxed as the game does it;
+// som, the game's cues through SFML's audio as the bot's play makes them:
+// a colour tick and, 20 frames later, a catch, every 55 frames (a block),
+// the three colours in turn; X Y, where the window goes, so that floors
+// measured beside the game do not cover it. It runs until it is killed.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include "lib/classes.h"
-#include "lib/jogo.h"
 #include "lib/ritmo.h"
+#include "lib/sintese.h"
 #include "lib/tela.h"
 
 namespace {
@@ -64,32 +77,87 @@ void criarJanelaNua(sf::RenderWindow& window) {
     window.create(sf::VideoMode(LARGURA, ALTURA, 32), "Quadrilo piso", sf::Style::Default, contexto);
 }
 
+// The cues of play at play's pace: one sound a cue, no more.
+class Cues {
+  public:
+    Cues() {
+        for (int d = 0; d < N_DEIXAS; ++d) {
+            const std::vector<sf::Int16> amostra = sintetizar(static_cast<Deixa>(d));
+            buffers[d].loadFromSamples(amostra.data(), amostra.size(), 1, S_TAXA);
+            sons[d].setBuffer(buffers[d]);
+        }
+    }
+
+    void quadro(long long q) {
+        const int cor = static_cast<int>(q / 55 % 3) + 1;
+        if (q % 55 == 0)
+            sons[static_cast<int>(deixaDeCor(cor))].play();
+        if (q % 55 == 20)
+            sons[static_cast<int>(deixaDePegar(cor))].play();
+    }
+
+  private:
+    sf::SoundBuffer buffers[N_DEIXAS];
+    sf::Sound sons[N_DEIXAS];
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool limitador = argc > 1 && std::strcmp(argv[1], "limitador") == 0;
+    const std::string modo = argc > 1 ? argv[1] : "ritmo";
+    bool cheia = false, som = false;
+    std::vector<int> lugar;
+    for (int k = 2; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (a == "cheia")
+            cheia = true;
+        else if (a == "som")
+            som = true;
+        else
+            lugar.push_back(std::atoi(argv[k]));
+    }
     sf::RenderWindow window;
-    if (argc == 3 && std::strcmp(argv[2], "cheia") == 0) {
+    if (cheia) {
         criarJanela(window, sf::VideoMode::getDesktopMode(), sf::Style::Fullscreen);
         window.setTitle("Quadrilo piso");
         enquadrar(window);
     } else {
         criarJanelaNua(window);
     }
-    if (argc > 3)
-        window.setPosition(sf::Vector2i(std::atoi(argv[2]), std::atoi(argv[3])));
+    if (lugar.size() == 2)
+        window.setPosition(sf::Vector2i(lugar[0], lugar[1]));
+    const bool limitador = modo == "limitador";
     if (limitador)
         window.setFramerateLimit(60);
+    const std::unique_ptr<Cues> cues = som ? std::make_unique<Cues>() : nullptr;
+    sf::Texture menu;
+    sf::Sprite imagem;
+    const bool tela = modo == "tela" || modo == "tela-uma";
+    if (tela) {
+        menu.loadFromFile("lib/menu.png");
+        menu.setSmooth(!escalaInteira(window));
+        imagem.setTexture(menu);
+    }
     Ritmo ritmo(60);
     std::vector<sf::RectangleShape> retangulos = cena();
-    while (true) {
+    for (long long q = 0;; ++q) {
         sf::Event evento;
         while (window.pollEvent(evento)) {
         }
+        if (cues)
+            cues->quadro(q);
+        if (modo == "tela-uma" && q > 0) {
+            ritmo.esperar();
+            continue;
+        }
         window.clear(sf::Color::Black);
-        mover(retangulos);
-        for (const sf::RectangleShape& r : retangulos)
-            window.draw(r);
+        if (tela) {
+            window.draw(imagem);
+        } else {
+            mover(retangulos);
+            for (const sf::RectangleShape& r : retangulos)
+                window.draw(r);
+        }
         window.display();
         if (!limitador)
             ritmo.esperar();

@@ -57,13 +57,14 @@ class ErroCalado {
 
 } // namespace
 
-bool haDispositivoDeAudio() {
+std::unique_ptr<Caixa> abrirCaixa() {
     const ErroCalado calado;
-    ALCdevice* dispositivo = alcOpenDevice(nullptr);
-    if (dispositivo == nullptr)
-        return false;
-    alcCloseDevice(dispositivo);
-    return true;
+    auto caixa = std::make_unique<Caixa>();
+    // SFML keeps the device's context current for as long as any of its
+    // sounds lives; without a device there is none.
+    if (alcGetCurrentContext() == nullptr)
+        caixa.reset();
+    return caixa;
 }
 
 Caixa::Caixa() {

@@ -9,13 +9,19 @@
 
 #include "lib/som.h"
 
-// Whether the system has an audio device that opens. Asked before any of
-// SFML's audio exists: without a device SFML would print an error for every
-// sound it was asked to play.
-bool haDispositivoDeAudio();
+#include <memory>
 
-// The cues played through SFML's audio. Build one only when there is a
-// device.
+class Caixa;
+
+// The cues' player on the system's audio device, or none when the system has
+// no device that opens. The device is opened once, by SFML with the first of
+// the player's sounds; while it looks, whatever the sound libraries say of a
+// missing device (a dozen lines of ALSA and OpenAL on Linux, and one of SFML
+// for every sound it could not make) is kept quiet.
+std::unique_ptr<Caixa> abrirCaixa();
+
+// The cues played through SFML's audio. abrirCaixa builds one only when
+// there is a device.
 class Caixa final : public Som {
   public:
     Caixa();
