@@ -236,7 +236,7 @@ int ritmo(int argc, char** argv) {
         int cano[2];
         if (pipe(cano) != 0)
             return 1;
-        pidRobo = lancar({robo}, nullptr, "", cano[1]);
+        pidRobo = lancar(palavras(robo), nullptr, "", cano[1]);
         close(cano[1]);
         fcntl(cano[0], F_SETFL, O_NONBLOCK);
         doRobo = fdopen(cano[0], "r");
