@@ -2,7 +2,8 @@
 // as Markdown table rows. Used by script/bench.
 //
 //   medir ritmo SEGUNDOS AQUECIMENTO ROBO|- ROTULO=programa...
-//       Starts the programs side by side (the bot, if any, plays the first),
+//       Starts the programs side by side (the bot, if any, plays the first;
+//       ROBO is a command, its words split at spaces),
 //       lets them warm up (AQUECIMENTO seconds, or, with a bot, until the bot
 //       says play is in full swing), then measures them over the same
 //       SEGUNDOS seconds; one row each:
