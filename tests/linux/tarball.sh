@@ -87,6 +87,8 @@ ok "the launcher runs the game in its own folder from any directory, through sym
 
 # --- played on minimal Debian systems ---------------------------------------
 palco_abrir || falha "the harness does not start: $RESPOSTA"
+mkdir -p "$tmp/meus atalhos"
+ln -s "$pasta/quadrilo" "$tmp/meus atalhos/quadrilo"
 palco_telas "$tmp/telas" || falha "could not make the stand-in screens: $RESPOSTA"
 erros=0
 for sistema in "${sistemas[@]}"; do
@@ -102,9 +104,11 @@ for sistema in "${sistemas[@]}"; do
     rodar=("$chroot_debian" rodar "$sistema")
     echo "== $sistema: $("${rodar[@]}" sh -c '. /etc/os-release; echo "$PRETTY_NAME, $(ldd --version | head -1)"')"
 
-    # The real menu, through the symlink, from another directory.
-    bash "$raiz/tests/instalacao/menu_na_tela.sh" "$pasta/lib/menu.png" "$pasta/lib/icone.png" "$tmp/em outro lugar" \
-        "${rodar[@]}" "$tmp/bin/quadrilo" || { erros=$((erros + 1)); continue; }
+    # The real menu, through the symlink, from another directory. (The
+    # harness reads paths without spaces: the pictures are the tree's, which
+    # the tarball's were compared with.)
+    bash "$raiz/tests/instalacao/menu_na_tela.sh" "$raiz/lib/menu.png" "$raiz/lib/icone.png" "$tmp/em outro lugar" \
+        "${rodar[@]}" "$tmp/meus atalhos/quadrilo" || { erros=$((erros + 1)); continue; }
 
     # Play, on the stand-in screens: Return starts it, the paddle moves.
     jogar() {
