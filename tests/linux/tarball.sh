@@ -128,10 +128,11 @@ for sistema in "${sistemas[@]}"; do
     ) || { erros=$((erros + 1)); continue; }
     ok "$sistema: Return starts play, Right moves the paddle, Escape exits 0"
 
-    # The sound through lib/libopenal.so.1: the start cue into OpenAL Soft's
-    # wave writer while Escape ends it quietly; and without a device the one
-    # line.
-    for modo in escape sem-dispositivo; do
+    # The sound through lib/libopenal.so.1, into OpenAL Soft's wave writer:
+    # the start cue while Escape ends the game quietly; M in the menu, play
+    # starting in silence, M again and the tick of a colour at its pitch; and
+    # without a device the one line.
+    for modo in escape menu sem-dispositivo; do
         r=0
         bash "$raiz/tests/som/som.sh" "$modo" "${rodar[@]}" "$pasta/quadrilo.bin" || r=$?
         case $r in
