@@ -60,7 +60,7 @@ linha() { # rotulo jogo piso
     awk -v r="$1" -v j="$2" -v p="$3" 'BEGIN { printf "| %s | %.2f M | %.2f M | %.3f |\n", r, j / 1e6, p / 1e6, j / p }'
 }
 
-read -r ij qj < <(por_quadro jogo "$b/bench/quadrilo_robo" "$b/quadrilo")
+read -r ij qj < <(por_quadro jogo "$b/palco/quadrilo_robo" "$b/quadrilo")
 read -r ip qp < <(por_quadro piso - "$b/bench/quadrilo_piso" ritmo)
 pj=$(ate_o_primeiro "$b/quadrilo")
 pp=$(ate_o_primeiro "$b/bench/quadrilo_piso" ritmo)

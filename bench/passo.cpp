@@ -12,7 +12,11 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "lib/jogo.h"
+#include "lib/teclado.h"
 #include "lib/tela.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -87,22 +91,46 @@ BENCHMARK(BM_passoDeJogo);
 void BM_passoDeJogoComMarcas(benchmark::State& state) { passos(state, true); }
 BENCHMARK(BM_passoDeJogoComMarcas);
 
-// The same with the game's own reader: focus asked once a frame, then one
-// X round trip per key the step asks about.
+// The same with the game's own reader: every key the game uses read once
+// from the X server (one XQueryKeymap); focus is asked only when a key is
+// down, and none is here.
 void BM_passoDeJogoTecladoReal(benchmark::State& state) {
     sf::RenderWindow& w = janela();
     Jogo jogo;
     emPlenoJogo(jogo);
-    const bool foco = true;
-    const Teclado real = [&foco](sf::Keyboard::Key t) { return foco && sf::Keyboard::isKeyPressed(t); };
+    Display* tela = XOpenDisplay(nullptr);
+    TecladoDoQuadro teclado(tela);
+    const Teclado real = teclado.leitor();
     for (auto _ : state) {
         entreQuadros(state, jogo, w);
-        // Asked for its cost only: a hidden window never has the focus.
-        benchmark::DoNotOptimize(w.hasFocus());
+        teclado.ler(w);
         passoDeJogo(jogo, w, real);
     }
+    XCloseDisplay(tela);
 }
 BENCHMARK(BM_passoDeJogoTecladoReal);
+
+// One frame's read of the keyboard, the game's way against SFML's own call
+// for each of the twelve keys.
+void BM_TecladoDoQuadro(benchmark::State& state) {
+    sf::RenderWindow& w = janela();
+    Display* tela = XOpenDisplay(nullptr);
+    TecladoDoQuadro teclado(tela);
+    for (auto _ : state) {
+        teclado.ler(w);
+        benchmark::DoNotOptimize(teclado.segurada(sf::Keyboard::Left));
+    }
+    XCloseDisplay(tela);
+}
+BENCHMARK(BM_TecladoDoQuadro);
+
+void BM_dozeIsKeyPressed(benchmark::State& state) {
+    janela();
+    for (auto _ : state)
+        for (sf::Keyboard::Key t : TECLAS_DO_JOGO)
+            benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(t));
+}
+BENCHMARK(BM_dozeIsKeyPressed);
 
 void BM_isKeyPressed(benchmark::State& state) {
     janela();
