@@ -282,8 +282,11 @@ palco_ouvido() { echo "$(dirname "$(palco_binario)")/quadrilo_ouvido"; }
 # palco_som_conf WAV: an OpenAL Soft configuration, in $PALCO_TMP, that
 # plays into WAV; prints its path (for ALSOFT_CONF).
 palco_som_conf() {
-    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$PALCO_TMP/alsoft.conf"
-    echo "$PALCO_TMP/alsoft.conf"
+    # One file a capture, so that two programs can each have their own.
+    local conf
+    conf="$PALCO_TMP/alsoft-$(basename "$1").conf"
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$1" >"$conf"
+    echo "$conf"
 }
 
 palco_captura() {
