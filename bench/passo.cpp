@@ -113,7 +113,7 @@ BENCHMARK(BM_passoDeJogoTecladoReal);
 // One frame's read of the keyboard, the game's way against SFML's own call
 // for each of the twelve keys.
 void BM_TecladoDoQuadro(benchmark::State& state) {
-    sf::RenderWindow& w = janela();
+    const sf::RenderWindow& w = janela();
     Display* tela = XOpenDisplay(nullptr);
     TecladoDoQuadro teclado(tela);
     for (auto _ : state) {

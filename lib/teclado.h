@@ -8,7 +8,9 @@
 
 #include "lib/classes.h"
 
-struct _XDisplay; // Xlib's Display, kept out of this header: its macros clash with SFML's
+// Xlib's Display, by its own name, kept out of this header: its macros clash with
+// SFML's.
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
 
 // Every key the game reads, each frame.
 const sf::Keyboard::Key TECLAS_DO_JOGO[] = {

@@ -7,7 +7,9 @@
 
 #include "lib/classes.h"
 
-struct _XDisplay; // Xlib's Display, kept out of this header: its macros clash with SFML's
+// Xlib's Display, by its own name, kept out of this header: its macros clash with
+// SFML's.
+struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
 
 // Titled "Quadrilo", 640 x 480 in the default style unless asked otherwise.
 void criarJanela(sf::RenderWindow& window, sf::VideoMode modo = sf::VideoMode(LARGURA, ALTURA, 32),
