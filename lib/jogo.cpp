@@ -4,10 +4,31 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<char> lerArquivo(const char* caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// A screen's picture decoded the first time it is shown. Held decoded from
+// the start, the two outcome screens would be some 2.4 MB that play never
+// uses.
+void revelar(sf::Texture& textura, std::vector<char>& arquivo) {
+    if (arquivo.empty())
+        return;
+    textura.loadFromMemory(arquivo.data(), arquivo.size());
+    std::vector<char>().swap(arquivo);
+}
+
+} // namespace
 
 void carregarImagens(Jogo& jogo) {
-    jogo.game_over.loadFromFile("lib/game_over.png");
-    jogo.game_win.loadFromFile("lib/game_win.png");
+    jogo.arquivo_over = lerArquivo("lib/game_over.png");
+    jogo.arquivo_win = lerArquivo("lib/game_win.png");
     jogo.game_menu.loadFromFile("lib/menu.png");
 }
 
@@ -72,6 +93,8 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         if (enter) {
             jogo.gameState = JOGANDO;
             deixas.Adicionar(Deixa::COMECO);
+            // Drawn for the last time: there is no way back to the menu.
+            jogo.game_menu = sf::Texture();
         }
     }
     // Straight after the menu, so play starts in the frame Return is seen.
@@ -173,14 +196,18 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
     if (jogo.p1.getVidas() < 1 || jogo.gameState == PERDEU) {
         jogo.gameState = PERDEU;
-        if (jogo.desenhou)
+        if (jogo.desenhou) {
+            revelar(jogo.game_over, jogo.arquivo_over);
             DesenharTela(jogo.over, jogo.game_over, window);
+        }
     }
     if ((jogo.fila_1.filaCompleta() && jogo.fila_2.filaCompleta() && jogo.fila_3.filaCompleta()) ||
         jogo.gameState == VENCEU) {
         jogo.gameState = VENCEU;
-        if (jogo.desenhou)
+        if (jogo.desenhou) {
+            revelar(jogo.game_win, jogo.arquivo_win);
             DesenharTela(jogo.win, jogo.game_win, window);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <vector>
+
 #include "lib/classes.h"
 #include "lib/fila.h"
 #include "lib/interruptor.h"
@@ -33,6 +35,10 @@ struct Jogo {
     sf::Texture game_over;
     sf::Texture game_win;
     sf::Texture game_menu;
+    // The lost and won screens' files, read at start and decoded the first
+    // time the screen shows; most games never show one of the two.
+    std::vector<char> arquivo_over;
+    std::vector<char> arquivo_win;
     sf::Sprite over;
     sf::Sprite win;
     sf::Sprite menu;
@@ -51,7 +57,8 @@ struct Jogo {
     Lote lote;            // what a frame of play draws, in one call
 };
 
-// The three screens, opened relative to the working directory. An image that
+// The three screens, read relative to the working directory; the menu is
+// decoded now, the lost and won screens when they first show. An image that
 // cannot be read leaves its screen black.
 void carregarImagens(Jogo& jogo);
 
