@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lib/caixa.h"
+#include "lib/controle.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
 #include "lib/tela.h"
@@ -74,8 +75,10 @@ int main() {
     // the other way round, focus could move to another program and a key go
     // down there between the two questions, and that key would count. Focus
     // is asked only of a key that is down, so most frames ask nothing more.
-    const Teclado teclaPressionada = [&window](sf::Keyboard::Key tecla) {
-        return sf::Keyboard::isKeyPressed(tecla) && window.hasFocus();
+    // The first gamepad holds keys too, under the same rule.
+    Controle controle;
+    const Teclado teclaPressionada = [&window, &controle](sf::Keyboard::Key tecla) {
+        return (sf::Keyboard::isKeyPressed(tecla) || segura(controle, tecla)) && window.hasFocus();
     };
 
     // Events change only the view (a new size), never the rules; the close
@@ -83,6 +86,7 @@ int main() {
     // between two frames, once the frame that asked is shown.
     while (true) {
         moldura.tratarEventos(window);
+        controle = lerControle(); // as polling the events just updated it
         if (!quadro(jogo, window, teclaPressionada))
             return 0;
         window.display();
