@@ -87,6 +87,7 @@ std::string ControleFalso::responder(const std::vector<std::string>& p) {
         return "erro: usage: controle ligar|desligar|apertar BUTTON...|soltar BUTTON...|eixo AXIS VALUE";
     if (!abrir(erro))
         return "erro: " + erro;
+    const long long inicio = agoraMicros();
     const std::string ligado = pasta + "/ligado";
     const std::string& c = p[1];
     bool feito = true;
@@ -119,5 +120,5 @@ std::string ControleFalso::responder(const std::vector<std::string>& p) {
         feito = escrever(JS_EVENT_AXIS, static_cast<unsigned char>(a), static_cast<short>(v));
     } else
         return "erro: unknown: controle " + c;
-    return feito ? "ok " + std::to_string(agoraMicros()) : "erro: the stand-in pad could not be fed";
+    return feito ? "ok " + std::to_string(inicio) : "erro: the stand-in pad could not be fed";
 }

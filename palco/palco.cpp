@@ -61,8 +61,8 @@
 //   controle eixo EIXO VALOR   moves an axis, -32767 to 32767: x y (left
 //                              stick) z (left trigger) rx ry (right stick) rz
 //                              povx povy (d-pad)
-//                              each "ok MICROS": when it was written to the
-//                              pad, on the monotonic clock
+//                              each "ok MICROS": the monotonic clock just
+//                              before it was written to the pad
 //   relogio                    "ok MICROS", the monotonic clock now
 #include "palco/controle.h"
 #include "palco/leitura.h"
