@@ -1,7 +1,6 @@
-#!/usr/bin/env bash
 # The gamepad's figures on the real game, with palco's stand-in pad
-# (palco/controle_falso.cpp), run by `script/bench controle`:
-#   bench/controle.sh BUILD_DIR
+# (palco/controle_falso.cpp), sourced by script/bench, whose server and
+# driver they use; `controle_tabelas BUILD_DIR` prints them:
 # - latency: a button pressed on the pad (A and Y by turns, each held until
 #   the paddle shows its colour), from the moment the record is written to
 #   the moment SFML reads it (the stand-in notes its reads), and from then to
@@ -10,14 +9,10 @@
 # - cost: the game in play with a pad plugged in and without one, each beside
 #   the floor with the game's pacer over the same interval (bench/medir.cpp,
 #   the bot playing with the keyboard; the pad stays plugged in and idle).
-# Expects palco.sh sourced, a server up and the driver open.
-set -uo pipefail
-b=$1
-jogo=$b/quadrilo
-segundos=${QUADRILO_BENCH_SEGUNDOS:-60}
-vezes=${QUADRILO_BENCH_VEZES:-60}
 
-atraso() {
+controle_atraso() {
+    local jogo vezes=${QUADRILO_BENCH_VEZES:-60}
+    jogo=$(realpath "$1")/quadrilo
     palco_controle || return 1
     local dir=$QUADRILO_CONTROLE_FALSO
     palco controle ligar >/dev/null || return 1
@@ -62,8 +57,8 @@ atraso() {
     done
 }
 
-custo() {
-    local relogio=$QUADRILO_RELOGIO_SO pad
+controle_custo() {
+    local b=$1 jogo=$1/quadrilo segundos=${QUADRILO_BENCH_SEGUNDOS:-60} relogio=$QUADRILO_RELOGIO_SO pad
     pad=$(dirname "$(palco_binario)")/libquadrilo_controle_falso.so
     palco controle ligar >/dev/null || return 1
     echo "| program | mean fps | drift ms/min | p50 ms | p99 ms | max ms | frames > 20 ms | CPU % of a core | peak RSS MiB | frames | note |"
@@ -78,10 +73,12 @@ custo() {
     palco controle desligar >/dev/null
 }
 
-echo "### Gamepad: from a press on the stand-in pad to the frame that shows it"
-echo
-atraso
-echo
-echo "### Gamepad: the game in play with a pad plugged in and without, each beside the floor (load average at start: $(cut -d' ' -f1-3 /proc/loadavg))"
-echo
-custo
+controle_tabelas() {
+    echo "### Gamepad: from a press on the stand-in pad to the frame that shows it"
+    echo
+    controle_atraso "$1"
+    echo
+    echo "### Gamepad: the game in play with a pad plugged in and without, each beside the floor (load average at start: $(cut -d' ' -f1-3 /proc/loadavg))"
+    echo
+    controle_custo "$1"
+}
