@@ -16,6 +16,7 @@
 // /dev/input/js0 opens the FIFO; the joystick ioctls answer as an Xbox-layout
 // pad does under xpad (8 axes, 11 buttons); a read once the pad is pulled out
 // fails with ENODEV, as the kernel's does.
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +60,7 @@ static struct udev_list_entry entrada;
 static struct udev_device dispositivo;
 
 // Descriptors of the FIFO handed out for the device node.
-static int abertos[MAX_ABERTOS] = {-1, -1, -1, -1, -1, -1, -1, -1};
+static std::atomic<int> abertos[MAX_ABERTOS] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
 static const char* pasta() {
     const char* p = getenv("QUADRILO_CONTROLE_FALSO");
@@ -102,27 +103,27 @@ static Close close_real() {
     return f;
 }
 
-static int nosso(int fd) {
+static bool nosso(int fd) {
     if (fd < 0)
-        return 0;
-    for (int k = 0; k < MAX_ABERTOS; ++k)
-        if (__atomic_load_n(&abertos[k], __ATOMIC_ACQUIRE) == fd)
-            return 1;
-    return 0;
+        return false;
+    for (const std::atomic<int>& aberto : abertos)
+        if (aberto.load() == fd)
+            return true;
+    return false;
 }
 
 static void anotar(int fd) {
-    for (int k = 0; k < MAX_ABERTOS; ++k) {
+    for (std::atomic<int>& aberto : abertos) {
         int livre = -1;
-        if (__atomic_compare_exchange_n(&abertos[k], &livre, fd, 0, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
+        if (aberto.compare_exchange_strong(livre, fd))
             return;
     }
 }
 
 static void esquecer(int fd) {
-    for (int k = 0; k < MAX_ABERTOS; ++k) {
+    for (std::atomic<int>& aberto : abertos) {
         int esse = fd;
-        __atomic_compare_exchange_n(&abertos[k], &esse, -1, 0, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
+        aberto.compare_exchange_strong(esse, -1);
     }
 }
 
@@ -130,6 +131,7 @@ extern "C" {
 
 // ---- The device node ----
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc names them reserved words
 int open(const char* nome, int flags, ...) {
     mode_t modo = 0;
     if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
@@ -167,6 +169,7 @@ static void registrar(const js_event* eventos, ssize_t bytes) {
     fclose(f);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc names them reserved words
 ssize_t read(int fd, void* dados, size_t tamanho) {
     if (!nosso(fd))
         return read_real()(fd, dados, tamanho);
@@ -210,6 +213,7 @@ static int responder(unsigned long pedido, void* arg) {
     return -1;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc names them reserved words
 int ioctl(int fd, unsigned long pedido, ...) noexcept {
     va_list args;
     va_start(args, pedido);
@@ -220,6 +224,7 @@ int ioctl(int fd, unsigned long pedido, ...) noexcept {
     return ioctl_real()(fd, pedido, arg);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc names them reserved words
 int close(int fd) {
     if (nosso(fd))
         esquecer(fd);
