@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lib/caixa.h"
+#include "lib/controle.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
 #include "lib/teclado.h"
@@ -80,7 +81,8 @@ int main() {
     while (true) {
         if (moldura.tratarEventos(window))
             jogo.telaMostrada = SEM_TELA;
-        teclado.ler(window);
+        // The pad as polling the events just updated it.
+        teclado.ler(window, lerControle());
         if (!quadro(jogo, window, teclaPressionada))
             break;
         if (jogo.desenhou)

@@ -73,9 +73,12 @@ void TecladoDoQuadro::lerDoSistema() {
             seguradas.set(tecla);
 }
 
-void TecladoDoQuadro::ler(const sf::Window& window) {
+void TecladoDoQuadro::ler(const sf::Window& window, const Controle& controle) {
     janela = &window;
     lerDoSistema();
+    for (sf::Keyboard::Key tecla : TECLAS_DO_JOGO)
+        if (segura(controle, tecla))
+            seguradas.set(tecla);
     if (seguradas.any() && !window.hasFocus())
         seguradas.reset();
 }

@@ -7,6 +7,7 @@
 #include <SFML/Window/Window.hpp>
 
 #include "lib/classes.h"
+#include "lib/controle.h"
 
 // Xlib's Display, by its own name, kept out of this header: its macros clash with
 // SFML's.
@@ -19,7 +20,8 @@ const sf::Keyboard::Key TECLAS_DO_JOGO[] = {
     sf::Keyboard::M,      sf::Keyboard::F11,    sf::Keyboard::LAlt, sf::Keyboard::RAlt,
 };
 
-// The keyboard as one frame sees it, read from the system once a frame. On
+// The keyboard as one frame sees it, read from the system once a frame, with
+// the keys the first gamepad stands for (lib/controle.h) held too. On
 // X11 a single XQueryKeymap answers for every key at once, where SFML's
 // isKeyPressed asks the server again for each key; elsewhere SFML's own call
 // is kept, which reads local state and is cheap.
@@ -28,15 +30,17 @@ const sf::Keyboard::Key TECLAS_DO_JOGO[] = {
 // window still has the keyboard focus once the keys are seen down. Asked the
 // other way round, focus could move to another program and a key go down
 // there between the two questions, and that key would count. Focus is asked
-// only when some key is down, so most frames ask nothing more.
+// only when some key is down, so most frames ask nothing more. The pad's
+// keys count under the same rule.
 class TecladoDoQuadro {
   public:
     // On X11, the connection to read through (main keeps it open); null
     // elsewhere, and there SFML is asked.
     explicit TecladoDoQuadro(_XDisplay* tela = nullptr);
 
-    // The keys of this frame; call once a frame, before the rules.
-    void ler(const sf::Window& window);
+    // The keys of this frame, the pad's among them; call once a frame,
+    // before the rules.
+    void ler(const sf::Window& window, const Controle& controle = Controle());
 
     // Held this frame, as read. A key outside TECLAS_DO_JOGO is asked of SFML
     // on the spot, with the same focus rule: put it in the list to read it

@@ -58,6 +58,18 @@
 //   salvar PNG                 the window's pixels into a file
 //   imagem PNG W H RRGGBB [X Y W H RRGGBB]...
 //                              writes a picture of filled rectangles
+//   controle ligar|desligar    plugs the stand-in gamepad in, or pulls it out
+//                              (controle_falso.cpp, in QUADRILO_CONTROLE_FALSO)
+//   controle apertar|soltar BOTAO...
+//                              presses or lets go of its buttons: a b x y lb
+//                              rb back start guide ls rs, or their numbers
+//   controle eixo EIXO VALOR   moves an axis, -32767 to 32767: x y (left
+//                              stick) z (left trigger) rx ry (right stick) rz
+//                              povx povy (d-pad)
+//                              each "ok MICROS": the monotonic clock just
+//                              before it was written to the pad
+//   relogio                    "ok MICROS", the monotonic clock now
+#include "palco/controle.h"
 #include "palco/leitura.h"
 
 #include <SFML/Graphics/Image.hpp>
@@ -153,6 +165,10 @@ class Palco {
             return salvar(p[1]);
         if (c == "imagem")
             return desenhar(p);
+        if (c == "controle")
+            return controle.responder(p);
+        if (c == "relogio")
+            return "ok " + std::to_string(agoraMicros());
         std::string valor;
         return ler(p, valor) ? "ok " + valor : "erro: " + valor;
     }
@@ -404,6 +420,7 @@ class Palco {
     Window area = 0;   // shows the picture
     Campo campo;
     std::map<std::string, sf::Image> imagens;
+    ControleFalso controle;
 };
 
 } // namespace
@@ -414,7 +431,7 @@ int main() {
     // Pictures need no X server; everything else does.
     while (std::getline(std::cin, linha)) {
         const Palavras p = separar(linha);
-        const bool semTela = !p.empty() && p[0] == "imagem";
+        const bool semTela = !p.empty() && (p[0] == "imagem" || p[0] == "controle" || p[0] == "relogio");
         std::cout << (palco.aberto() || semTela ? palco.responder(p) : "erro: cannot open the display") << std::endl;
     }
     return 0;

@@ -39,6 +39,10 @@
 #   palco_ouvir             what the capture holds (palco/ouvido.cpp), in
 #                           OUVIDO; `inicio` there is the wall-clock time of
 #                           its first sample, as bash's EPOCHREALTIME
+#   palco_controle          the games started from now on see a stand-in
+#                           gamepad (palco/controle_falso.cpp), pulled out
+#                           until the driver's "controle ligar"; the
+#                           driver's "controle" commands play it
 #   palco_capturado SEGUNDOS EPOCA
 #                           waits until the capture holds the sound of that
 #                           wall-clock moment
@@ -85,6 +89,8 @@ palco_servidor() {
     done
     [ -s "$PALCO_TMP/display" ] || { echo "Xvfb did not start: $(cat "$PALCO_TMP/xvfb.err")" >&2; return 1; }
     export DISPLAY=":$(tr -dc 0-9 <"$PALCO_TMP/display")"
+    # Where the driver keeps the stand-in gamepad, for palco_controle.
+    export QUADRILO_CONTROLE_FALSO=$PALCO_TMP/controle
     # Listening is not answering yet: ask until it does.
     for _ in $(seq 400); do
         xdpyinfo >/dev/null 2>&1 && return 0
@@ -105,7 +111,7 @@ palco_binario() {
         flock 9
         { [ -f "$b/CMakeCache.txt" ] ||
             cmake -S "$PALCO_RAIZ" -B "$b" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_TESTS=OFF -DQUADRILO_PALCO=ON; } &&
-            cmake --build "$b" --target quadrilo_palco quadrilo_ouvido -j"$(nproc)"
+            cmake --build "$b" --target quadrilo_palco quadrilo_ouvido quadrilo_controle_falso -j"$(nproc)"
     ) 9>"$PALCO_RAIZ/build/.palco.lock" >"$PALCO_RAIZ/build/palco.log" 2>&1 || {
         cat "$PALCO_RAIZ/build/palco.log" >&2
         return 1
@@ -192,7 +198,7 @@ palco_segurar() {
 palco_jogo() {
     local dir=$1
     shift
-    (cd "$dir" && exec "$@") 2>"$PALCO_TMP/jogo.err" &
+    (cd "$dir" && exec env ${PALCO_PRELOAD:+LD_PRELOAD="$PALCO_PRELOAD"} "$@") 2>"$PALCO_TMP/jogo.err" &
     JOGO=$!
     palco janela Quadrilo "${PALCO_ESPERA_JANELA:-60}" || return 1
     local _id
@@ -274,6 +280,18 @@ palco_modulo_de() {
             return
         fi
     done <"$PALCO_TMP/maps"
+}
+
+# The stand-in pad's library is built beside the driver. A game built with
+# AddressSanitizer wants the sanitizer's library loaded first; the stand-in
+# is not instrumented and only stands in front of a few of libc's calls.
+palco_controle() {
+    local b
+    b=$(palco_binario) || return 1
+    PALCO_PRELOAD=$(dirname "$b")/libquadrilo_controle_falso.so
+    [ -f "$PALCO_PRELOAD" ] || { echo "no $PALCO_PRELOAD" >&2; return 1; }
+    mkdir -p "$QUADRILO_CONTROLE_FALSO"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 }
 
 # The listener beside the driver, from the same build.

@@ -106,7 +106,9 @@ bool Partida::quadro() {
     pilotar();
     const Foto antes = foto();
     const Teclado segurada = teclas.leitor();
-    const Teclado leitor = [this, &segurada](sf::Keyboard::Key t) { return foco && segurada(t); };
+    const Teclado leitor = [this, &segurada](sf::Keyboard::Key t) {
+        return foco && (segurada(t) || segura(controle, t));
+    };
     if (!::quadro(jogo(), destino, leitor))
         return false;
     aMostrar = jogo().desenhou;

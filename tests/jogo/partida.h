@@ -19,6 +19,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include "apoio/apoio.h"
+#include "lib/controle.h"
 #include "lib/jogo.h"
 
 // The three screens get solid images of colours the play field never uses,
@@ -96,6 +97,8 @@ class Partida {
     // Whether the window has the keyboard focus. Without it main's reader
     // answers false for every key, held or not, and so does the game's here.
     bool foco = true;
+    // A gamepad as a test sets it; its keys join the held ones, as in main.
+    Controle controle;
     // Where the frames are drawn: the hidden test window unless a test gives
     // a window of its own (one that goes full screen and back).
     sf::RenderWindow* janela = nullptr;

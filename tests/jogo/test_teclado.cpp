@@ -125,4 +125,23 @@ TEST_F(Teclado, AKeyOutsideTheListIsAskedOfSfml) {
     EXPECT_FALSE(teclado.segurada(sf::Keyboard::Space));
 }
 
+// The pad's keys join the keyboard's, under the same focus rule.
+TEST_F(Teclado, ThePadsKeysCountOnlyWithFocus) {
+    Controle pad;
+    pad.conectado = true;
+    pad.botoes[BOTAO_X] = true;
+    pad.povX = 100;
+    ASSERT_TRUE(focar(false));
+    TecladoDoQuadro teclado(tela);
+    teclado.ler(janela, pad);
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Num1));
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Right));
+    ASSERT_TRUE(focar(true));
+    teclado.ler(janela, pad);
+    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Num1));
+    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Right));
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Left));
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Num2));
+}
+
 } // namespace

@@ -5,7 +5,11 @@
 // Left, Right, 1, 2, 3 and Return in its low six bits; bit 6 lets the
 // autopilot steer instead: bit 0 then asks it to match colours, and bits 1
 // to 5 hold C, M, F11, Alt and Return (the switches, Alt+Enter with bits 4
-// and 5); bit 7 is Escape. They are held for frames + 1 frames.
+// and 5); bit 7 is Escape. They are held for (frames & 0x7f) + 1 frames.
+// With the frames byte's bit 7 set, what a gamepad can hold is held on the
+// pad instead (arrows on the d-pad, 1 2 3 on X A Y, Return on Start, Escape
+// on Back and Start), and its stick leans by an amount the frames byte gives,
+// inside the dead zone or out.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +27,9 @@ namespace {
 // longer input only plays its first frames.
 const long MAXIMO_DE_QUADROS = 4000;
 
-void aplicar(std::uint8_t byte, const Jogo& jogo, Teclas& teclas) {
+void aplicar(std::uint8_t byte, std::uint8_t quadros, const Jogo& jogo, Teclas& teclas, Controle& controle) {
     teclas.soltarTodas();
+    controle = Controle{};
     if (byte & 0x40) {
         seguirBloco(jogo, teclas, (byte & 0x01) != 0);
         const sf::Keyboard::Key chaves[] = {sf::Keyboard::C, sf::Keyboard::M, sf::Keyboard::F11, sf::Keyboard::LAlt,
@@ -41,6 +46,10 @@ void aplicar(std::uint8_t byte, const Jogo& jogo, Teclas& teclas) {
     }
     if (byte & 0x80)
         teclas.segurar({sf::Keyboard::Escape});
+    if (quadros & 0x80) {
+        passarAoControle(teclas, controle, false);
+        controle.eixoX = static_cast<float>(quadros * 37 % 201 - 100);
+    }
 }
 
 [[noreturn]] void quebrou(const std::string& erro, long quadro) {
@@ -64,11 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     prepararJogo(jogo, semente);
     Vigia vigia(jogo);
     Teclas teclas;
+    Controle controle;
     long quadros = 0;
     for (std::size_t k = 4; k + 1 < tamanho && quadros < MAXIMO_DE_QUADROS; k += 2) {
-        for (int r = 0; r <= dados[k + 1] && quadros < MAXIMO_DE_QUADROS; ++r, ++quadros) {
-            aplicar(dados[k], jogo, teclas);
-            const bool continuou = quadro(jogo, janela, teclas.leitor());
+        for (int r = 0; r <= (dados[k + 1] & 0x7f) && quadros < MAXIMO_DE_QUADROS; ++r, ++quadros) {
+            aplicar(dados[k], dados[k + 1], jogo, teclas, controle);
+            const bool continuou = quadro(jogo, janela, leitorCom(teclas, controle));
             // Frames never displayed pile up inside the software GL driver.
             if (quadros % 60 == 59)
                 janela.display();

@@ -26,6 +26,38 @@ void seguirBloco(const Jogo& jogo, Teclas& teclas, bool acertarCor) {
         teclas.segurar({digitos[tipo - 1]});
 }
 
+Teclado leitorCom(const Teclas& teclas, const Controle& controle) {
+    return [&teclas, &controle](sf::Keyboard::Key t) { return teclas.segura(t) || segura(controle, t); };
+}
+
+void passarAoControle(Teclas& teclas, Controle& controle, bool pelaAlavanca) {
+    using K = sf::Keyboard;
+    controle.conectado = true;
+    const float lado = (teclas.segura(K::Right) ? 100.0f : 0.0f) - (teclas.segura(K::Left) ? 100.0f : 0.0f);
+    (pelaAlavanca ? controle.eixoX : controle.povX) = lado;
+    controle.botoes[BOTAO_X] = teclas.segura(K::Num1);
+    controle.botoes[BOTAO_A] = teclas.segura(K::Num2);
+    controle.botoes[BOTAO_Y] = teclas.segura(K::Num3);
+    controle.botoes[BOTAO_START] = teclas.segura(K::Return) || teclas.segura(K::Escape);
+    controle.botoes[BOTAO_BACK] = teclas.segura(K::Escape);
+    teclas.soltar({K::Left, K::Right, K::Num1, K::Num2, K::Num3, K::Return, K::Escape});
+}
+
+// Besides what the player means: a stick drifting inside its dead zone,
+// buttons that stand for nothing, Back alone, and now and then a frame with
+// the pad pulled out.
+void Piloto::usarControle(Teclas& teclas, Controle& controle) {
+    passarAoControle(teclas, controle, pelaAlavanca);
+    std::bernoulli_distribution raro(0.02);
+    if (!pelaAlavanca)
+        controle.eixoX = std::uniform_real_distribution<float>(-ZONA_MORTA, ZONA_MORTA)(gerador);
+    for (const unsigned int b : {1U, 4U, 5U, 8U, BOTAO_BACK})
+        if (b != BOTAO_BACK || !controle.botoes[BOTAO_START])
+            controle.botoes[b] = raro(gerador);
+    if (raro(gerador))
+        controle.conectado = false;
+}
+
 void Piloto::sortearModo() {
     // Mostly the autopilot, in long stretches, so that games last long enough
     // to fill and win the columns; the random stretches are short, or every
@@ -34,9 +66,11 @@ void Piloto::sortearModo() {
     modo = static_cast<Modo>(qual(gerador));
     const int maximo = modo == ACERTANDO || modo == MISTURANDO ? 3000 : 600;
     restantes = std::uniform_int_distribution<int>(1, maximo)(gerador);
+    peloControle = std::bernoulli_distribution(0.5)(gerador);
+    pelaAlavanca = std::bernoulli_distribution(0.5)(gerador);
 }
 
-void Piloto::escolher(const Jogo& jogo, Teclas& teclas) {
+void Piloto::escolher(const Jogo& jogo, Teclas& teclas, Controle& controle) {
     if (restantes-- <= 0)
         sortearModo();
     std::bernoulli_distribution raro(0.02);
@@ -69,4 +103,7 @@ void Piloto::escolher(const Jogo& jogo, Teclas& teclas) {
             teclas.segurar({t});
         else
             teclas.soltar({t});
+    controle = Controle{};
+    if (peloControle)
+        usarControle(teclas, controle);
 }

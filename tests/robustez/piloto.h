@@ -8,6 +8,7 @@
 #include <random>
 
 #include "apoio/apoio.h"
+#include "lib/controle.h"
 #include "lib/jogo.h"
 
 // Holds the arrows towards the lowest falling block. With acertarCor it also
@@ -15,21 +16,32 @@
 // the game can be won; without it the paddle keeps its kind.
 void seguirBloco(const Jogo& jogo, Teclas& teclas, bool acertarCor);
 
+// The keyboard and a gamepad read as one, as the game reads them.
+Teclado leitorCom(const Teclas& teclas, const Controle& controle);
+
+// Hands what a pad can hold over from the keyboard to the pad: the arrows to
+// the d-pad, or to the stick; 1 2 3 to X A Y; Return to Start; Escape to
+// Back and Start.
+void passarAoControle(Teclas& teclas, Controle& controle, bool pelaAlavanca);
+
 class Piloto {
   public:
     explicit Piloto(unsigned int semente) : gerador(semente) {}
 
-    // Sets the keys held in the next frame.
-    void escolher(const Jogo& jogo, Teclas& teclas);
+    // Sets the keys and the pad held in the next frame.
+    void escolher(const Jogo& jogo, Teclas& teclas, Controle& controle);
 
   private:
     enum Modo { ACERTANDO, MISTURANDO, AO_ACASO, PARADO };
 
     void sortearModo();
+    void usarControle(Teclas& teclas, Controle& controle);
 
     std::mt19937 gerador;
     Modo modo = ACERTANDO;
-    int restantes = 0; // frames left in this mode
+    int restantes = 0;         // frames left in this mode
+    bool peloControle = false; // this stretch played on the pad
+    bool pelaAlavanca = false; // steering with the stick, not the d-pad
 };
 
 #endif

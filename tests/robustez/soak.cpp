@@ -1,4 +1,4 @@
-// Long play with random held keys on the real frame code, checking after
+// Long play with random held keys and pad on the real frame code, checking after
 // every frame what must always hold, and that the heap stays flat.
 //   quadrilo_soak [frames] [seeds]      defaults: 100000 frames over 4 seeds
 // Exits 1 at the first broken rule, naming the seed, game and frame.
@@ -94,6 +94,7 @@ Falha jogarUmJogo(unsigned int semente, Piloto& piloto, long quadrosRestantes, V
     prepararJogo(jogo, semente);
     Vigia vigia(jogo);
     Teclas teclas;
+    Controle controle;
     // After the end the frozen screen is watched for a while, then Escape.
     long depoisDoFim = std::uniform_int_distribution<long>(0, 200)(gerador);
     const double chanceDeEscape = 1e-5;
@@ -106,11 +107,11 @@ Falha jogarUmJogo(unsigned int semente, Piloto& piloto, long quadrosRestantes, V
         if (q == quadroDoTamanho)
             janela.setSize(TAMANHOS[totais.jogos % N_TAMANHOS]);
         moldura.tratarEventos(janela);
-        piloto.escolher(jogo, teclas);
+        piloto.escolher(jogo, teclas, controle);
         const bool fim = jogo.gameState >= PERDEU && depoisDoFim-- <= 0;
         if (fim || escape(gerador))
             teclas.segurar({sf::Keyboard::Escape});
-        const bool continuou = quadro(jogo, janela, teclas.leitor());
+        const bool continuou = quadro(jogo, janela, leitorCom(teclas, controle));
         // Frames never displayed pile up inside the software GL driver, which
         // grows without bound; one display a second of game time keeps it level.
         if (q % 60 == 59)
