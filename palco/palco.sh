@@ -29,6 +29,10 @@
 #                           (five times at most) while it exits 3: lost
 #                           before its checks were done, why in
 #                           $PALCO_TMP/perdeu
+#   palco_falha NAME MESSAGE...
+#                           a check failed: exit 3 for palco_rodada when the
+#                           game was lost first (PERDER_CEDO=1), else FAIL,
+#                           a capture kept, the game's stderr, exit 1
 #   palco_segurar KEY COMMAND...
 #                           holds the key while the driver's command runs
 #                           (a wait, say), then lets it go
@@ -162,6 +166,33 @@ palco_telas() {
         palco imagem "$1/lib/$nome.png" 640 480 "$fundo" 576 0 64 64 "$marca" || return 1
     done
     palco imagem "$1/lib/icone.png" 64 64 ffffff
+}
+# palco_falha NAME MESSAGE...: a test's check failed. Where the run set
+# PERDER_CEDO=1 and the lost screen is up, the game was lost before the
+# check was done: the message goes to $PALCO_TMP/perdeu and the run exits 3,
+# for palco_rodada to play it again. Otherwise it says FAIL, keeps a capture
+# of the window (NAME in the file's name) and any more files a test names in
+# PALCO_GUARDAR, shows the game's standard error, and exits 1.
+palco_falha() {
+    local nome=$1
+    shift
+    if [ "${PERDER_CEDO:-0}" = 1 ] && palco pixel 620 20 && [ "$RESPOSTA" = $MARCA_PERDEU ]; then
+        echo "$*" >"$PALCO_TMP/perdeu"
+        exit 3
+    fi
+    echo "FAIL: $*" >&2
+    local guarda
+    guarda=$(mktemp -d "${TMPDIR:-/tmp}/quadrilo-$nome-XXXXXX")
+    palco salvar "$guarda/janela.png" && echo "capture: $guarda/janela.png" >&2
+    local f
+    for f in ${PALCO_GUARDAR:-}; do
+        [ ! -s "$f" ] || cp "$f" "$guarda/"
+    done
+    if [ -s "$PALCO_TMP/jogo.err" ]; then
+        echo "--- game's stderr:" >&2
+        cat "$PALCO_TMP/jogo.err" >&2
+    fi
+    exit 1
 }
 palco_tela_mostra() { palco espera "${2:-20}" pixel 620 20 = "$1"; }
 

@@ -11,18 +11,7 @@ set -uo pipefail
 INICIO=$SECONDS
 PERDER_CEDO=0
 
-falha() {
-    if [ "$PERDER_CEDO" = 1 ] && palco pixel 620 20 && [ "$RESPOSTA" = $MARCA_PERDEU ]; then
-        echo "$*" >"$PALCO_TMP/perdeu"
-        exit 3
-    fi
-    echo "FAIL: $*" >&2
-    local captura
-    captura=$(mktemp "${TMPDIR:-/tmp}/quadrilo-controle-XXXXXX.png")
-    palco salvar "$captura" && echo "capture: $captura" >&2
-    [ -s "$PALCO_TMP/jogo.err" ] && { echo "--- game's stderr:" >&2; cat "$PALCO_TMP/jogo.err" >&2; }
-    exit 1
-}
+falha() { palco_falha controle "$@"; }
 ok() { echo "ok ($((SECONDS - INICIO)) s): $*"; }
 
 palco_servidor || exit 1

@@ -16,21 +16,7 @@ INICIO=$SECONDS
 # fall past the paddle from the start), and the run is played again.
 PERDER_CEDO=0
 
-falha() {
-    if [ "$PERDER_CEDO" = 1 ] && palco pixel 620 20 && [ "$RESPOSTA" = $MARCA_PERDEU ]; then
-        echo "$*" >"$PALCO_TMP/perdeu"
-        exit 3
-    fi
-    echo "FAIL: $*" >&2
-    local captura
-    captura=$(mktemp "${TMPDIR:-/tmp}/quadrilo-e2e-XXXXXX.png")
-    palco salvar "$captura" && echo "capture: $captura" >&2
-    if [ -s "$PALCO_TMP/jogo.err" ]; then
-        echo "--- game's stderr:" >&2
-        cat "$PALCO_TMP/jogo.err" >&2
-    fi
-    exit 1
-}
+falha() { palco_falha e2e "$@"; }
 ok() { echo "ok ($((SECONDS - INICIO)) s): $*"; }
 
 palco_servidor || exit 1

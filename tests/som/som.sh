@@ -40,25 +40,8 @@ FOLGA=0.3
 FOLGA_DEPOIS=1.0
 
 PERDER_CEDO=0
-falha() {
-    if [ "$PERDER_CEDO" = 1 ] && palco pixel 620 20 && [ "$RESPOSTA" = $MARCA_PERDEU ]; then
-        echo "$*" >"$PALCO_TMP/perdeu"
-        exit 3
-    fi
-    echo "FAIL: $*" >&2
-    if [ -n "${PALCO_WAV:-}" ] && [ -s "$PALCO_WAV" ]; then
-        local guarda
-        guarda=$(mktemp -d "${TMPDIR:-/tmp}/quadrilo-som-XXXXXX")
-        cp "$PALCO_WAV" "$PALCO_TMP/relogio" "$guarda/" 2>/dev/null
-        [ ! -s "$PALCO_TMP/eventos" ] || cp "$PALCO_TMP/eventos" "$guarda/"
-        echo "capture kept in $guarda" >&2
-    fi
-    if [ -s "$PALCO_TMP/jogo.err" ]; then
-        echo "--- game's stderr:" >&2
-        cat "$PALCO_TMP/jogo.err" >&2
-    fi
-    exit 1
-}
+# The capture and the events heard are kept with the window's picture.
+falha() { PALCO_GUARDAR="${PALCO_WAV:-} $PALCO_TMP/relogio $PALCO_TMP/eventos" palco_falha som "$@"; }
 ok() { echo "ok ($((SECONDS - INICIO)) s): $*"; }
 
 # The game's stderr less SFML's one line about vertical sync, which Xvfb
