@@ -85,16 +85,23 @@ void Moldura::vigiarJanela(const sf::RenderWindow& window) {
 
 bool Moldura::exposta() {
 #ifdef QUADRILO_TELA_X11
-    if (tela == nullptr)
-        return false;
-    bool exposta = false;
-    XEvent evento;
-    while (XCheckTypedEvent(tela, Expose, &evento))
-        exposta = true;
-    return exposta;
-#else
-    return false;
+    if (tela != nullptr) {
+        bool exposta = false;
+        XEvent evento;
+        while (XCheckTypedEvent(tela, Expose, &evento))
+            exposta = true;
+        return exposta;
+    }
 #endif
+    // Without that word from the system (SFML tells nothing of the kind),
+    // a still screen is drawn again once a second: a desktop that composites
+    // (Windows since 8, macOS) keeps the window's picture anyway, one that
+    // does not (Wine on an X server without a compositor, say) shows it
+    // whole again within a second of uncovering it.
+    if (++quadrosSemAviso < 60)
+        return false;
+    quadrosSemAviso = 0;
+    return true;
 }
 
 bool Moldura::acompanhar(sf::RenderWindow& window, bool cheia) {

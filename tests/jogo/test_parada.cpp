@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <SFML/Window/Event.hpp>
+
+#include "lib/tela.h"
 #include "partida.h"
 
 namespace {
@@ -120,6 +123,22 @@ TEST(Parada, TheFrameThatEndsPlayIsDrawnTheNextAreNot) {
     EXPECT_TRUE(soTela(p.tela(), TAM_DERROTA, COR_DERROTA));
     p.rodar(1);
     EXPECT_FALSE(p.jogo().desenhou);
+}
+
+// Where the X server cannot say that the window was uncovered (no
+// connection of the game's own: Windows, macOS), the window is taken to
+// have lost its picture once a second, and only then.
+TEST(Parada, WithoutTheServersWordTheScreenIsDrawnAgainOnceASecond) {
+    sf::RenderWindow& janela = janelaDeTeste();
+    sf::Event pendente; // what earlier tests left: a new size is a lost picture too
+    while (janela.pollEvent(pendente)) {
+    }
+    Moldura moldura;
+    std::vector<int> quadros;
+    for (int q = 1; q <= 180; ++q)
+        if (moldura.tratarEventos(janela))
+            quadros.push_back(q);
+    EXPECT_EQ(quadros, (std::vector<int>{60, 120, 180}));
 }
 
 } // namespace
