@@ -19,6 +19,9 @@ controle_atraso() {
     : >"$dir/lidos"
     palco_telas "$PALCO_TMP/controle-cwd" >/dev/null
     palco_jogo "$PALCO_TMP/controle-cwd" "$jogo" || return 1
+    # The window may show black until the menu is first drawn in it: Start
+    # waits for the menu, or black would pass for play.
+    palco_tela_mostra $MARCA_MENU 30 || return 1
     palco focar
     palco controle apertar start && palco espera 20 pixel 620 20 = 000000 || return 1
     palco controle soltar start
