@@ -284,11 +284,12 @@ tela_cheia() {
     palco apertar F11
     palco janela Quadrilo 10 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 did not cover the screen"
     # The menu stands still: drawn once in the new window, not 60 times a
-    # second.
+    # second. Under Wine a few more: the new window's sizes as Wine settles
+    # them, and the once-a-second redraw where no Expose reaches the game.
     palco desenhos 1
     local quadros=$RESPOSTA
     palco soltar F11
-    [ "$quadros" -le 2 ] || falha "the full screen menu was drawn $quadros times in a second"
+    [ "$quadros" -le 6 ] || falha "the full screen menu was drawn $quadros times in a second"
     palco janela Quadrilo 1 "${PALCO_TELA%x*}" "${PALCO_TELA#*x}" || falha "F11 held for $quadros frames switched more than once"
     palco geometria
     [ "$RESPOSTA" = "0 0 ${PALCO_TELA%x*} ${PALCO_TELA#*x}" ] || falha "full screen window at '$RESPOSTA'"
