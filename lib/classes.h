@@ -49,7 +49,11 @@ class Player {
     int getVidas() const { return vidas; }
     void setVidas(int nvidas) { vidas = nvidas; }
 
-    void updateMov() { updateMov(&sf::Keyboard::isKeyPressed); }
+    // A lambda, since from SFML 2.6 isKeyPressed is overloaded (a Key, a
+    // Scancode) and its address alone names no one function.
+    void updateMov() {
+        updateMov([](sf::Keyboard::Key tecla) { return sf::Keyboard::isKeyPressed(tecla); });
+    }
 
     // The highest digit held wins; with both arrows held Right is applied
     // last, unless the paddle already stands at that end.

@@ -15,6 +15,21 @@ set -euo pipefail
 modo=$1 fonte=$(cd "$2" && pwd) build=$(cd "$3" && pwd)
 cd "$fonte"
 
+# The checks are tied to the tools of Debian 12, where CI runs them:
+# clang-format lays code out a little differently in each release, and each
+# clang-tidy and cppcheck brings rules of its own, so no one tree satisfies
+# them all. With another version the check is skipped (exit 77), saying so.
+case "$modo" in
+formato) ferramenta=clang-format quer=14 tem=$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p') ;;
+tidy) ferramenta=clang-tidy quer=14 tem=$(clang-tidy --version | sed -n 's/.*LLVM version \([0-9]*\)\..*/\1/p') ;;
+cppcheck) ferramenta=cppcheck quer=2.10 tem=$(cppcheck --version | sed -n 's/^Cppcheck \([0-9]*\.[0-9]*\).*/\1/p') ;;
+*) tem= quer= ;;
+esac
+if [ "$tem" != "$quer" ]; then
+    echo "estilo $modo: skipped: the conventions are checked with $ferramenta $quer (Debian 12's); this is ${tem:-unknown}"
+    exit 77
+fi
+
 fontes=()
 while IFS= read -r -d '' f; do
     fontes+=("$f")

@@ -3,19 +3,24 @@
 # (palco/palco.sh): its window must show the menu image, wear the icon, and
 # the game must end with status 0 when Escape is held.
 #
-#   menu_na_tela.sh [--sem-icone] MENU_PNG ICONE_PNG DIR COMMAND [ARG...]
+#   menu_na_tela.sh [--sem-icone] [--jogar] MENU_PNG ICONE_PNG DIR COMMAND [ARG...]
 #
 # COMMAND runs with DIR as its working directory. MENU_PNG is the image the
 # window must show, ICONE_PNG the icon it must wear; with --sem-icone the
-# window must wear none.
+# window must wear none. With --jogar, Return must also start play (the
+# blue paddle at its place) before Escape.
 set -uo pipefail
 . "$(dirname "$0")/../../palco/palco.sh"
 
-sem_icone=false
-if [ "${1:-}" = --sem-icone ]; then
-    sem_icone=true
+sem_icone=false jogar=false
+while :; do
+    case "${1:-}" in
+    --sem-icone) sem_icone=true ;;
+    --jogar) jogar=true ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 menu=$1 icone=$2 dir=$3
 shift 3
 
@@ -47,6 +52,13 @@ else
     palco icone "$icone"
     [ "$RESPOSTA" = igual ] || falha "the window's icon is not $icone: $RESPOSTA"
     echo "window icon is $icone"
+fi
+
+if $jogar; then
+    palco focar || falha "could not focus the game"
+    palco_segurar Return espera 10 raquete = "120 199 0000ff" ||
+        falha "Return did not start play: no blue paddle at x 120..199 ($RESPOSTA)"
+    echo "Return started play"
 fi
 
 palco_sair || falha "the game is still running after Escape"

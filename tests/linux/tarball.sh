@@ -48,8 +48,8 @@ for f in menu game_over game_win icone; do
     cmp -s "$pasta/lib/$f.png" "$raiz/lib/$f.png" || falha "lib/$f.png is not the game's picture"
 done
 leiame=$pasta/README.txt
-for linha in '^M +sound on or off' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, libXrandr, libGL' 'libudev' \
-    'openal-soft_[0-9.]+\.orig\.tar\.gz' 'libsfml_2\.5\.1' 'https://deb\.debian\.org/debian/pool/main/' 'LICENCES\.txt'; do
+for linha in '^M +sound on or off' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, libXrandr, libXcursor, libGL' 'libudev' \
+    'openal-soft_[0-9.]+\.orig\.tar\.gz' 'libsfml_2\.6\.2' 'https://deb\.debian\.org/debian/pool/main/' 'LICENCES\.txt'; do
     grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
 done
 for licenca in 'GNU LIBRARY GENERAL PUBLIC LICENSE' 'The FreeType Project LICENSE' 'SFML - Copyright' \
@@ -99,7 +99,7 @@ for sistema in "${sistemas[@]}"; do
     esac
     # The libraries the README says the system must have, and Mesa's
     # drivers, which are what libGL loads on this X server.
-    "$chroot_debian" fazer "$sistema" "$versao" libx11-6 libxrandr2 libgl1 libgl1-mesa-dri libudev1 >/dev/null ||
+    "$chroot_debian" fazer "$sistema" "$versao" libx11-6 libxrandr2 libxcursor1 libgl1 libgl1-mesa-dri libudev1 >/dev/null ||
         falha "could not make $sistema"
     rodar=("$chroot_debian" rodar "$sistema")
     echo "== $sistema: $("${rodar[@]}" sh -c '. /etc/os-release; echo "$PRETTY_NAME, $(ldd --version | head -1)"')"
