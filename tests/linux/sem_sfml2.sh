@@ -35,7 +35,7 @@ echo "== $("${rodar[@]}" /bin/sh -c '. /etc/os-release && echo "$PRETTY_NAME"')"
         cmake --build "$1" --target quadrilo -j"$(nproc)" >"$1.build.log" 2>&1 ||
         { tail -30 "$1.build.log" >&2; exit 1; }' sh "$build" 2>&1 | tee "$log" ||
     falha "$nome: the game did not build (see $log)"
-grep -q '^SFML: .*Quadrilo needs SFML 2.*: building SFML 2\.6\.2 from its source, .*/build/fontes/sfml$' "$log" ||
+grep -Eq '^SFML: SFML 3[.0-9]* was found, and Quadrilo needs SFML 2.*: building SFML 2\.6\.2 from its source, .*/build/fontes/sfml$' "$log" ||
     falha "$nome: configure did not say it builds SFML 2.6.2 from Debian's source"
 echo "ok ($((SECONDS - inicio)) s): $nome: SFML 2.6.2 built from Debian's source, and the game"
 
