@@ -54,7 +54,7 @@ class TecladoDoQuadro {
     void ler(const sf::Window& window, const Controle& controle = Controle());
 
     // Held this frame, as read. A key outside TECLAS_DO_JOGO is asked of SFML
-    // on the spot, with the same focus rule: put it in the list to read it
+    // on the spot, with the same focus rule: put it in the table to read it
     // with the others.
     bool segurada(sf::Keyboard::Key tecla) const;
 
