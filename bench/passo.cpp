@@ -127,8 +127,8 @@ BENCHMARK(BM_TecladoDoQuadro);
 void BM_dozeIsKeyPressed(benchmark::State& state) {
     janela();
     for (auto _ : state)
-        for (sf::Keyboard::Key t : TECLAS_DO_JOGO)
-            benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(t));
+        for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
+            benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(t.tecla));
 }
 BENCHMARK(BM_dozeIsKeyPressed);
 

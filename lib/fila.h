@@ -3,8 +3,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "marca.h"
-#include "node.h"
+#include "lib/marca.h"
+#include "lib/node.h"
 
 // A column of caught blocks: a first-in-first-out queue of ten that, once
 // full, makes room for a new element by dropping its oldest one.

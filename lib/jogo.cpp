@@ -162,17 +162,17 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
         bloco.Caiu(jogo.p1);
         if (jogo.p1.getVidas() < vidas)
             deixas.Adicionar(Deixa::VIDA);
-        // Exactly the catch's own test: a block in a column or parked above
-        // the window never touches the paddle again.
-        const int coluna = jogo.p1.getTipo();
-        if (coluna >= 1 && coluna <= 3 && estaColidindo(jogo.p1, bloco))
-            deixas.Adicionar(deixaDePegar(coluna));
+        // The catch rule moves a block only when it catches it, into the
+        // column of the paddle's colour: the cue follows what the rule did.
+        const sf::Vector2f antes = bloco.getPos();
         if (jogo.p1.getTipo() == 1)
             colocaNaFila(jogo.p1, bloco, jogo.fila_1);
         if (jogo.p1.getTipo() == 2)
             colocaNaFila(jogo.p1, bloco, jogo.fila_2);
         if (jogo.p1.getTipo() == 3)
             colocaNaFila(jogo.p1, bloco, jogo.fila_3);
+        if (bloco.getPos() != antes)
+            deixas.Adicionar(deixaDePegar(jogo.p1.getTipo()));
         bloco.Desenhar(lote);
     }
 

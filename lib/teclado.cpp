@@ -3,35 +3,7 @@
 #ifdef QUADRILO_TELA_X11
 // Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #endif
-
-namespace {
-
-const int N_TECLAS = sizeof(TECLAS_DO_JOGO) / sizeof(TECLAS_DO_JOGO[0]);
-
-#ifdef QUADRILO_TELA_X11
-// The keysyms SFML 2.5 asks X for, key by key.
-KeySym simbolo(sf::Keyboard::Key tecla) {
-    switch (tecla) {
-    case sf::Keyboard::Escape: return XK_Escape;
-    case sf::Keyboard::Return: return XK_Return;
-    case sf::Keyboard::Left: return XK_Left;
-    case sf::Keyboard::Right: return XK_Right;
-    case sf::Keyboard::Num1: return XK_1;
-    case sf::Keyboard::Num2: return XK_2;
-    case sf::Keyboard::Num3: return XK_3;
-    case sf::Keyboard::C: return XK_c;
-    case sf::Keyboard::M: return XK_m;
-    case sf::Keyboard::F11: return XK_F11;
-    case sf::Keyboard::LAlt: return XK_Alt_L;
-    case sf::Keyboard::RAlt: return XK_Alt_R;
-    default: return NoSymbol;
-    }
-}
-#endif
-
-} // namespace
 
 TecladoDoQuadro::TecladoDoQuadro(_XDisplay* tela) : tela(tela) { lerCodigos(); }
 
@@ -39,8 +11,11 @@ void TecladoDoQuadro::lerCodigos() {
 #ifdef QUADRILO_TELA_X11
     if (tela == nullptr)
         return;
-    for (int k = 0; k < N_TECLAS; ++k)
-        codigos[k] = XKeysymToKeycode(tela, simbolo(TECLAS_DO_JOGO[k]));
+    for (std::size_t k = 0; k < std::size(TECLAS_DO_JOGO); ++k) {
+        // Looked up, NoSymbol would find whichever key has an empty place in the map.
+        const KeySym simbolo = XStringToKeysym(TECLAS_DO_JOGO[k].simbolo);
+        codigos[k] = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
+    }
 #endif
 }
 
@@ -60,25 +35,25 @@ void TecladoDoQuadro::lerDoSistema() {
             lerCodigos();
         char mapa[32];
         XQueryKeymap(tela, mapa);
-        for (int k = 0; k < N_TECLAS; ++k) {
+        for (std::size_t k = 0; k < std::size(TECLAS_DO_JOGO); ++k) {
             const unsigned c = codigos[k];
             if (c != 0 && (mapa[c / 8] & (1 << (c % 8))) != 0)
-                seguradas.set(TECLAS_DO_JOGO[k]);
+                seguradas.set(TECLAS_DO_JOGO[k].tecla);
         }
         return;
     }
 #endif
-    for (sf::Keyboard::Key tecla : TECLAS_DO_JOGO)
-        if (sf::Keyboard::isKeyPressed(tecla))
-            seguradas.set(tecla);
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
+        if (sf::Keyboard::isKeyPressed(t.tecla))
+            seguradas.set(t.tecla);
 }
 
 void TecladoDoQuadro::ler(const sf::Window& window, const Controle& controle) {
     janela = &window;
     lerDoSistema();
-    for (sf::Keyboard::Key tecla : TECLAS_DO_JOGO)
-        if (segura(controle, tecla))
-            seguradas.set(tecla);
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
+        if (segura(controle, t.tecla))
+            seguradas.set(t.tecla);
     if (seguradas.any() && !window.hasFocus())
         seguradas.reset();
 }
@@ -86,8 +61,8 @@ void TecladoDoQuadro::ler(const sf::Window& window, const Controle& controle) {
 bool TecladoDoQuadro::segurada(sf::Keyboard::Key tecla) const {
     if (tecla < 0 || tecla >= sf::Keyboard::KeyCount)
         return false;
-    for (sf::Keyboard::Key minha : TECLAS_DO_JOGO)
-        if (minha == tecla)
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
+        if (t.tecla == tecla)
             return seguradas.test(tecla);
     return sf::Keyboard::isKeyPressed(tecla) && janela != nullptr && janela->hasFocus();
 }

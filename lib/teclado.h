@@ -2,6 +2,7 @@
 #define QUADRILO_TECLADO_H
 
 #include <bitset>
+#include <iterator>
 
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Window.hpp>
@@ -13,11 +14,21 @@
 // SFML's.
 struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
 
-// Every key the game reads, each frame.
-const sf::Keyboard::Key TECLAS_DO_JOGO[] = {
-    sf::Keyboard::Escape, sf::Keyboard::Return, sf::Keyboard::Left, sf::Keyboard::Right,
-    sf::Keyboard::Num1,   sf::Keyboard::Num2,   sf::Keyboard::Num3, sf::Keyboard::C,
-    sf::Keyboard::M,      sf::Keyboard::F11,    sf::Keyboard::LAlt, sf::Keyboard::RAlt,
+// A key the game reads, with the name of its X keysym: on X11 the frame finds
+// the key on the keyboard by that name, as SFML 2.5 does. A key left without a
+// name reads nothing there, and never counts.
+struct TeclaDoJogo {
+    sf::Keyboard::Key tecla;
+    const char* simbolo = "";
+};
+
+// Every key the game reads, each frame. A new key is one line here; the rule
+// that uses it reads it through the Teclado seam.
+const TeclaDoJogo TECLAS_DO_JOGO[] = {
+    {sf::Keyboard::Escape, "Escape"}, {sf::Keyboard::Return, "Return"}, {sf::Keyboard::Left, "Left"},
+    {sf::Keyboard::Right, "Right"},   {sf::Keyboard::Num1, "1"},        {sf::Keyboard::Num2, "2"},
+    {sf::Keyboard::Num3, "3"},        {sf::Keyboard::C, "c"},           {sf::Keyboard::M, "m"},
+    {sf::Keyboard::F11, "F11"},       {sf::Keyboard::LAlt, "Alt_L"},    {sf::Keyboard::RAlt, "Alt_R"},
 };
 
 // The keyboard as one frame sees it, read from the system once a frame, with
@@ -43,7 +54,7 @@ class TecladoDoQuadro {
     void ler(const sf::Window& window, const Controle& controle = Controle());
 
     // Held this frame, as read. A key outside TECLAS_DO_JOGO is asked of SFML
-    // on the spot, with the same focus rule: put it in the list to read it
+    // on the spot, with the same focus rule: put it in the table to read it
     // with the others.
     bool segurada(sf::Keyboard::Key tecla) const;
 
@@ -58,7 +69,7 @@ class TecladoDoQuadro {
 
     _XDisplay* tela;
     const sf::Window* janela = nullptr;
-    unsigned char codigos[sizeof(TECLAS_DO_JOGO) / sizeof(TECLAS_DO_JOGO[0])]{}; // X11 keycodes, 0 for none
+    unsigned char codigos[std::size(TECLAS_DO_JOGO)]{}; // X11 keycodes, 0 for none
     std::bitset<sf::Keyboard::KeyCount> seguradas;
 };
 

@@ -3,7 +3,7 @@
 
 // What a player reads off Quadrilo's window: the paddle, the falling blocks,
 // the lives, the columns. Only the picture is used, never the game's state.
-#include "palco/tela.h"
+#include "palco/conexao_x.h"
 
 #include <string>
 

@@ -69,7 +69,7 @@
 //                              each "ok MICROS": the monotonic clock just
 //                              before it was written to the pad
 //   relogio                    "ok MICROS", the monotonic clock now
-#include "palco/controle.h"
+#include "palco/comando_controle.h"
 #include "palco/leitura.h"
 
 #include <SFML/Graphics/Image.hpp>

@@ -1,4 +1,4 @@
-#include "apoio.h"
+#include "tests/apoio/apoio.h"
 
 #include <SFML/Graphics/Texture.hpp>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The code's conventions, checked on every C++ source of the tree as it is
-# when the test runs (lib/, p1.cpp, tests/, bench/, fuzz/, palco/), so new files are
+# when the test runs (lib/, p1.cpp, tests/, bench/, palco/), so new files are
 # covered without being listed anywhere.
 #
 #   estilo.sh formato|tidy|cppcheck SOURCE_DIR BUILD_DIR
@@ -33,7 +33,7 @@ fi
 fontes=()
 while IFS= read -r -d '' f; do
     fontes+=("$f")
-done < <(find lib tests bench fuzz palco p1.cpp -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) -print0 2>/dev/null | sort -z)
+done < <(find lib tests bench palco p1.cpp -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) -print0 2>/dev/null | sort -z)
 [ ${#fontes[@]} -gt 0 ] || { echo "FAIL: no sources found in $fonte" >&2; exit 1; }
 echo "${#fontes[@]} files"
 
@@ -50,7 +50,7 @@ tidy)
     done
     printf '%s\0' "${unidades[@]}" |
         xargs -0 -n1 -P"$(nproc)" clang-tidy -p "$build" --quiet --extra-arg=-std=gnu++17 \
-            --header-filter="^$fonte/(lib|tests|bench|fuzz|palco)/" 2>/dev/null
+            --header-filter="^$fonte/(lib|tests|bench|palco)/" 2>/dev/null
     ;;
 cppcheck)
     cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ \

@@ -1,4 +1,4 @@
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 #include <algorithm>
 #include <cmath>

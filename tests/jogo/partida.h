@@ -18,9 +18,9 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
-#include "apoio/apoio.h"
 #include "lib/controle.h"
 #include "lib/jogo.h"
+#include "tests/apoio/apoio.h"
 
 // The three screens get solid images of colours the play field never uses,
 // of different sizes, so a pixel tells which screen was drawn last.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 

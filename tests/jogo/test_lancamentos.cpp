@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 

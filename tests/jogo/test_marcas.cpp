@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 

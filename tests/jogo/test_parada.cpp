@@ -10,7 +10,7 @@
 #include <SFML/Window/Event.hpp>
 
 #include "lib/tela.h"
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 

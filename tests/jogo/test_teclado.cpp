@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include <SFML/Window/Event.hpp>
@@ -18,17 +19,21 @@
 
 namespace {
 
-struct Nomeada {
-    sf::Keyboard::Key tecla;
-    const char* simbolo; // as X names it
-};
+// The game's key by its SFML name.
+const TeclaDoJogo& doJogo(sf::Keyboard::Key tecla) {
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
+        if (t.tecla == tecla)
+            return t;
+    throw std::out_of_range("not a key of the game");
+}
 
-const Nomeada TECLAS[] = {
-    {sf::Keyboard::Escape, "Escape"}, {sf::Keyboard::Return, "Return"}, {sf::Keyboard::Left, "Left"},
-    {sf::Keyboard::Right, "Right"},   {sf::Keyboard::Num1, "1"},        {sf::Keyboard::Num2, "2"},
-    {sf::Keyboard::Num3, "3"},        {sf::Keyboard::C, "c"},           {sf::Keyboard::M, "m"},
-    {sf::Keyboard::F11, "F11"},       {sf::Keyboard::LAlt, "Alt_L"},    {sf::Keyboard::RAlt, "Alt_R"},
-};
+// A key without a keysym is never found on the keyboard: it would read as
+// never held, silently.
+TEST(TeclasDoJogo, EveryKeyHasAKeysym) {
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
+        EXPECT_NE(XStringToKeysym(t.simbolo), static_cast<KeySym>(NoSymbol))
+            << "key " << t.tecla << ": no X keysym named \"" << t.simbolo << "\"";
+}
 
 class Teclado : public ::testing::Test {
   protected:
@@ -41,13 +46,14 @@ class Teclado : public ::testing::Test {
     void TearDown() override {
         if (tela == nullptr)
             return;
-        for (const Nomeada& n : TECLAS)
+        for (const TeclaDoJogo& n : TECLAS_DO_JOGO)
             segurar(n, false);
         XCloseDisplay(tela);
     }
 
-    void segurar(const Nomeada& n, bool baixo) {
-        const KeyCode codigo = XKeysymToKeycode(tela, XStringToKeysym(n.simbolo));
+    void segurar(const TeclaDoJogo& n, bool baixo) {
+        const KeySym simbolo = XStringToKeysym(n.simbolo);
+        const KeyCode codigo = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
         if (codigo != 0)
             XTestFakeKeyEvent(tela, codigo, baixo ? True : False, 0);
         XSync(tela, False);
@@ -78,10 +84,10 @@ TEST_F(Teclado, WithFocusAnswersEveryKeyAsSfmlDoes) {
     ASSERT_TRUE(focar(true));
     TecladoDoQuadro teclado(tela);
     int vistas = 0;
-    for (const Nomeada& segurada : TECLAS) {
+    for (const TeclaDoJogo& segurada : TECLAS_DO_JOGO) {
         segurar(segurada, true);
         teclado.ler(janela);
-        for (const Nomeada& n : TECLAS)
+        for (const TeclaDoJogo& n : TECLAS_DO_JOGO)
             EXPECT_EQ(teclado.segurada(n.tecla), sf::Keyboard::isKeyPressed(n.tecla))
                 << n.simbolo << " while " << segurada.simbolo << " is held";
         vistas += teclado.segurada(segurada.tecla) ? 1 : 0;
@@ -90,7 +96,7 @@ TEST_F(Teclado, WithFocusAnswersEveryKeyAsSfmlDoes) {
     // Xvfb's keymap has all of them but perhaps the right Alt.
     EXPECT_GE(vistas, 11);
     teclado.ler(janela);
-    for (const Nomeada& n : TECLAS)
+    for (const TeclaDoJogo& n : TECLAS_DO_JOGO)
         EXPECT_FALSE(teclado.segurada(n.tecla)) << n.simbolo << " after every key was let go";
 }
 
@@ -99,11 +105,11 @@ TEST_F(Teclado, WithFocusAnswersEveryKeyAsSfmlDoes) {
 TEST_F(Teclado, WithoutFocusNoKeyCounts) {
     ASSERT_TRUE(focar(false));
     TecladoDoQuadro teclado(tela);
-    for (const Nomeada& n : {TECLAS[0], TECLAS[2], TECLAS[7]})
-        segurar(n, true);
+    for (sf::Keyboard::Key tecla : {sf::Keyboard::Escape, sf::Keyboard::Left, sf::Keyboard::C})
+        segurar(doJogo(tecla), true);
     teclado.ler(janela);
     ASSERT_TRUE(sf::Keyboard::isKeyPressed(sf::Keyboard::Left));
-    for (const Nomeada& n : TECLAS)
+    for (const TeclaDoJogo& n : TECLAS_DO_JOGO)
         EXPECT_FALSE(teclado.segurada(n.tecla)) << n.simbolo;
     ASSERT_TRUE(focar(true));
     teclado.ler(janela);
@@ -117,7 +123,7 @@ TEST_F(Teclado, WithoutFocusNoKeyCounts) {
 TEST_F(Teclado, AKeyOutsideTheListIsAskedOfSfml) {
     ASSERT_TRUE(focar(true));
     TecladoDoQuadro teclado(tela);
-    const Nomeada espaco{sf::Keyboard::Space, "space"};
+    const TeclaDoJogo espaco{sf::Keyboard::Space, "space"};
     segurar(espaco, true);
     teclado.ler(janela);
     EXPECT_TRUE(teclado.segurada(sf::Keyboard::Space));

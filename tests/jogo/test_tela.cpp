@@ -15,7 +15,7 @@
 #include <SFML/Window/VideoMode.hpp>
 
 #include "lib/tela.h"
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 # OpenAL Soft, README.txt and LICENCES.txt; the launcher runs the game from
 # its own folder, from any directory and through a symlink, passing the
 # arguments and the exit status; and on minimal Debian 11 and Debian 13
-# systems with only the libraries the README names (script/chroot-debian)
+# systems with only the libraries docs/packaging.md names (script/chroot-debian)
 # the game shows the real menu, plays, and sounds through the bundled OpenAL
 # Soft, played through the same harness as the Linux build (palco/palco.sh,
 # tests/instalacao/menu_na_tela.sh, tests/som/som.sh) on an X server outside.
@@ -97,7 +97,7 @@ for sistema in "${sistemas[@]}"; do
     debian13) versao=trixie ;;
     *) falha "unknown system $sistema" ;;
     esac
-    # The libraries the README says the system must have, and Mesa's
+    # The libraries docs/packaging.md says the system must have, and Mesa's
     # drivers, which are what libGL loads on this X server.
     "$chroot_debian" fazer "$sistema" "$versao" libx11-6 libxrandr2 libxcursor1 libgl1 libgl1-mesa-dri libudev1 >/dev/null ||
         falha "could not make $sistema"

@@ -4,9 +4,9 @@
 #include <limits>
 #include <ostream>
 
-#include "apoio/apoio.h"
 #include "lib/classes.h"
 #include "lib/fila.h"
+#include "tests/apoio/apoio.h"
 
 namespace {
 

@@ -6,25 +6,17 @@
 #include <string>
 
 #include "lib/controle.h"
+#include "lib/teclado.h"
 
 namespace {
 
 using K = sf::Keyboard;
 
-// Every key the game reads, and a name for each.
-struct Nomeada {
-    K::Key tecla;
-    const char* nome;
-};
-const Nomeada TECLAS[] = {{K::Left, "Left"}, {K::Right, "Right"},   {K::Num1, "1"},        {K::Num2, "2"},
-                          {K::Num3, "3"},    {K::Return, "Return"}, {K::Escape, "Escape"}, {K::C, "C"},
-                          {K::M, "M"},       {K::F11, "F11"},       {K::LAlt, "LAlt"},     {K::RAlt, "RAlt"}};
-
 std::string seguradas(const Controle& controle) {
     std::string s;
-    for (const Nomeada& t : TECLAS)
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
         if (segura(controle, t.tecla))
-            s += std::string(s.empty() ? "" : " ") + t.nome;
+            s += std::string(s.empty() ? "" : " ") + t.simbolo;
     return s;
 }
 
@@ -41,7 +33,7 @@ Controle pad(std::initializer_list<unsigned int> botoes, float povX = 0, float e
 struct Caso {
     const char* nome;
     Controle controle;
-    const char* teclas; // held, in the order of TECLAS
+    const char* teclas; // held, by their keysyms in the order of TECLAS_DO_JOGO
 };
 
 class Mapeamento : public ::testing::TestWithParam<Caso> {};

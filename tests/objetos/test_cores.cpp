@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "apoio/apoio.h"
 #include "lib/classes.h"
+#include "tests/apoio/apoio.h"
 
 // The colours as they reach the screen: a few pixels of the hidden test
 // window's back buffer, under Xvfb.

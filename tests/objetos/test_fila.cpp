@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "apoio/apoio.h"
 #include "lib/classes.h"
 #include "lib/fila.h"
-#include "peca.h"
+#include "tests/apoio/apoio.h"
+#include "tests/objetos/peca.h"
 
 // The queue owns its nodes; a copy would release them twice.
 static_assert(!std::is_copy_constructible_v<Fila<Bloco>>, "Fila must not be copyable");

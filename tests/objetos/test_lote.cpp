@@ -10,12 +10,12 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
-#include "apoio/apoio.h"
 #include "lib/classes.h"
 #include "lib/fila.h"
 #include "lib/lote.h"
 #include "lib/marca.h"
 #include "lib/tela.h"
+#include "tests/apoio/apoio.h"
 
 namespace {
 

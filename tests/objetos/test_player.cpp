@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "apoio/apoio.h"
 #include "lib/classes.h"
+#include "tests/apoio/apoio.h"
 
 namespace {
 

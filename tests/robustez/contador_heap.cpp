@@ -1,4 +1,4 @@
-#include "contador_heap.h"
+#include "tests/robustez/contador_heap.h"
 
 #include <atomic>
 #include <cstddef>

@@ -16,10 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "apoio/apoio.h"
-#include "invariantes.h"
 #include "lib/jogo.h"
-#include "piloto.h"
+#include "tests/apoio/apoio.h"
+#include "tests/robustez/invariantes.h"
+#include "tests/robustez/piloto.h"
 
 namespace {
 

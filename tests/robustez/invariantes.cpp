@@ -1,4 +1,4 @@
-#include "invariantes.h"
+#include "tests/robustez/invariantes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "piloto.h"
+#include "tests/robustez/piloto.h"
 
-#include "invariantes.h"
+#include "tests/robustez/invariantes.h"
 
 void seguirBloco(const Jogo& jogo, Teclas& teclas, bool acertarCor) {
     const Bloco* alvo = nullptr;

@@ -7,9 +7,9 @@
 
 #include <random>
 
-#include "apoio/apoio.h"
 #include "lib/controle.h"
 #include "lib/jogo.h"
+#include "tests/apoio/apoio.h"
 
 // Holds the arrows towards the lowest falling block. With acertarCor it also
 // holds the digit of that block's kind, so every column stays of one kind and

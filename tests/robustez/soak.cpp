@@ -11,12 +11,12 @@
 #include <random>
 #include <string>
 
-#include "apoio/apoio.h"
-#include "contador_heap.h"
-#include "invariantes.h"
 #include "lib/jogo.h"
 #include "lib/tela.h"
-#include "piloto.h"
+#include "tests/apoio/apoio.h"
+#include "tests/robustez/contador_heap.h"
+#include "tests/robustez/invariantes.h"
+#include "tests/robustez/piloto.h"
 
 namespace {
 

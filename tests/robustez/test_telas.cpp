@@ -13,8 +13,8 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "apoio/apoio.h"
 #include "lib/jogo.h"
+#include "tests/apoio/apoio.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "apoio/apoio.h"
-#include "invariantes.h"
 #include "lib/jogo.h"
+#include "tests/apoio/apoio.h"
+#include "tests/robustez/invariantes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # Plays the real game with a gamepad: the stand-in pad (palco_controle),
 # which the game finds and reads exactly as it would a kernel joystick, on a
 # private X server (palco/palco.sh):
-#   tests/e2e/controle.sh COMMAND [ARG...]     e.g. build/test/quadrilo
+#   tests/e2e/jogo_com_controle.sh COMMAND [ARG...]     e.g. build/test/quadrilo
 # Every wait is for the state a check needs; where a check is that nothing
 # happened, falling blocks show that frames went by.
 set -uo pipefail

@@ -1,4 +1,4 @@
-#include "palco/tela.h"
+#include "palco/conexao_x.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

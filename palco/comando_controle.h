@@ -1,8 +1,9 @@
-#ifndef QUADRILO_PALCO_CONTROLE_H
-#define QUADRILO_PALCO_CONTROLE_H
+#ifndef QUADRILO_PALCO_COMANDO_CONTROLE_H
+#define QUADRILO_PALCO_COMANDO_CONTROLE_H
 
-// The harness's side of the stand-in gamepad (controle_falso.cpp): plugs it
-// in and out, and feeds it the kernel's joystick records.
+// The harness's controle command (palco.cpp), its side of the stand-in
+// gamepad (controle_falso.cpp): plugs it in and out, and feeds it the
+// kernel's joystick records.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "palco/controle.h"
+#include "palco/comando_controle.h"
 
 #include <fcntl.h>
 #include <linux/joystick.h>

@@ -1,5 +1,5 @@
-#ifndef QUADRILO_PALCO_TELA_H
-#define QUADRILO_PALCO_TELA_H
+#ifndef QUADRILO_PALCO_CONEXAO_X_H
+#define QUADRILO_PALCO_CONEXAO_X_H
 
 // One connection to an X server, as a player sees it: find a window by its
 // title, give it the keyboard focus, hold keys down and let them go, and read

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lib/controle.h"
-#include "partida.h"
+#include "tests/jogo/partida.h"
 
 namespace {
 
