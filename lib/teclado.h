@@ -15,7 +15,7 @@
 struct _XDisplay; // NOLINT(bugprone-reserved-identifier)
 
 // A key the game reads, with the name of its X keysym: on X11 the frame finds
-// the key on the keyboard by that name, as SFML 2.5 does. A key left without a
+// the key on the keyboard by that name, as SFML 2 does. A key left without a
 // name reads nothing there, and never counts.
 struct TeclaDoJogo {
     sf::Keyboard::Key tecla;
