@@ -18,6 +18,9 @@ include(FetchContent)
 
 if(FETCHCONTENT_SOURCE_DIR_SFML)
   set(_origem "${FETCHCONTENT_SOURCE_DIR_SFML}")
+  if(NOT EXISTS "${FETCHCONTENT_SOURCE_DIR_SFML}/CMakeLists.txt")
+    message(FATAL_ERROR "SFML: ${FETCHCONTENT_SOURCE_DIR_SFML} holds no SFML source (no CMakeLists.txt)")
+  endif()
   # Say which SFML that tree holds, and refuse any but SFML 2.
   # SFML 2 sets VERSION_MAJOR, _MINOR and _PATCH; SFML 3 gives project() a VERSION.
   file(STRINGS "${FETCHCONTENT_SOURCE_DIR_SFML}/CMakeLists.txt" _linhas
