@@ -167,11 +167,12 @@ bool estaColidindo(T1 a, T2 b) {
 
 // The catch: a block touching the paddle moves to the paddle's column, on top
 // of the stack there, and the column's queue keeps a copy. A full column takes
-// it one place lower, since its oldest block is about to drop out.
+// it one place lower, since its oldest block is about to drop out. Says
+// whether it caught the block, so that nothing else need decide it again.
 template <class T>
-void colocaNaFila(Player P, Bloco& B, T& F) {
+bool colocaNaFila(Player P, Bloco& B, T& F) {
     if (!estaColidindo(P, B))
-        return;
+        return false;
     int y;
     if (!F.Cheio())
         y = 438 - 42 * F.getTamanho();
@@ -180,6 +181,7 @@ void colocaNaFila(Player P, Bloco& B, T& F) {
     const int x = 40 * P.getTipo() + 352;
     B.setPos(static_cast<float>(x), static_cast<float>(y));
     F.Adicionar(B);
+    return true;
 }
 
 // One red marker a life, the lowest one the last to go.

@@ -162,16 +162,16 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
         bloco.Caiu(jogo.p1);
         if (jogo.p1.getVidas() < vidas)
             deixas.Adicionar(Deixa::VIDA);
-        // The catch rule moves a block only when it catches it, into the
-        // column of the paddle's colour: the cue follows what the rule did.
-        const sf::Vector2f antes = bloco.getPos();
+        // The catch rule says whether it caught the block, into the column
+        // of the paddle's colour: the cue follows what the rule did.
+        bool pegou = false;
         if (jogo.p1.getTipo() == 1)
-            colocaNaFila(jogo.p1, bloco, jogo.fila_1);
+            pegou = colocaNaFila(jogo.p1, bloco, jogo.fila_1);
         if (jogo.p1.getTipo() == 2)
-            colocaNaFila(jogo.p1, bloco, jogo.fila_2);
+            pegou = colocaNaFila(jogo.p1, bloco, jogo.fila_2);
         if (jogo.p1.getTipo() == 3)
-            colocaNaFila(jogo.p1, bloco, jogo.fila_3);
-        if (bloco.getPos() != antes)
+            pegou = colocaNaFila(jogo.p1, bloco, jogo.fila_3);
+        if (pegou)
             deixas.Adicionar(deixaDePegar(jogo.p1.getTipo()));
         bloco.Desenhar(lote);
     }

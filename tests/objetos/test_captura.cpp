@@ -124,7 +124,7 @@ TEST_P(CapturaAltura, StacksByTheSizeOfTheColumn) {
     Bloco b(1, 0.5f);
     b.setPos(160, 440);
 
-    colocaNaFila(p, b, fila);
+    EXPECT_TRUE(colocaNaFila(p, b, fila));
 
     EXPECT_EQ(b.getPos(), sf::Vector2f(392, esperado[tamanho]));
     EXPECT_EQ(fila.getTamanho(), tamanho < 10 ? tamanho + 1 : 10);
@@ -181,7 +181,7 @@ TEST(Captura, BlockAwayFromThePaddleStaysWhereItIs) {
     Bloco b(1, 0.9f); // x 288, far right of the paddle
     for (int k = 0; k < 50; ++k)
         b.update();
-    colocaNaFila(p, b, fila);
+    EXPECT_FALSE(colocaNaFila(p, b, fila));
     EXPECT_EQ(fila.getTamanho(), 0);
     EXPECT_EQ(b.getPos(), sf::Vector2f(288, 432));
     b.update();
@@ -196,7 +196,7 @@ TEST(Captura, CaughtBlockCannotBeCaughtAgain) {
     ASSERT_EQ(fila.getTamanho(), 1);
     // Even with the paddle at the right end of the field.
     const Player noFim = paddleEm(280, 3);
-    colocaNaFila(noFim, b, fila);
+    EXPECT_FALSE(colocaNaFila(noFim, b, fila));
     EXPECT_EQ(fila.getTamanho(), 1);
     EXPECT_EQ(b.getPos(), sf::Vector2f(472, 438));
 }
