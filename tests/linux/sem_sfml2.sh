@@ -19,8 +19,7 @@ falha() {
 }
 
 script/bootstrap chroot palco
-script/chroot-debian fazer "$nome" "$versao" libx11-6 libxrandr2 libxcursor1 libgl1 libgl1-mesa-dri libudev1 \
-    >/dev/null || falha "could not make $nome"
+script/chroot-debian fazer "$nome" "$versao" >/dev/null || falha "could not make $nome"
 script/chroot-debian copiar "$nome-fonte" "$nome" >/dev/null
 rodar=(script/chroot-debian rodar "$nome-fonte")
 build=build/$nome-fonte

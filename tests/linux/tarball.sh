@@ -97,9 +97,9 @@ for sistema in "${sistemas[@]}"; do
     debian13) versao=trixie ;;
     *) falha "unknown system $sistema" ;;
     esac
-    # The libraries docs/packaging.md says the system must have, and Mesa's
-    # drivers, which are what libGL loads on this X server.
-    "$chroot_debian" fazer "$sistema" "$versao" libx11-6 libxrandr2 libxcursor1 libgl1 libgl1-mesa-dri libudev1 >/dev/null ||
+    # Only the libraries docs/packaging.md says the system must have, and
+    # Mesa's drivers (script/chroot-debian).
+    "$chroot_debian" fazer "$sistema" "$versao" >/dev/null ||
         falha "could not make $sistema"
     rodar=("$chroot_debian" rodar "$sistema")
     echo "== $sistema: $("${rodar[@]}" sh -c '. /etc/os-release; echo "$PRETTY_NAME, $(ldd --version | head -1)"')"
