@@ -18,7 +18,8 @@ bool segura(const Controle& controle, sf::Keyboard::Key tecla) {
     case sf::Keyboard::Num2: return botao(controle, BOTAO_A);
     case sf::Keyboard::Num3: return botao(controle, BOTAO_Y);
     // Back first and then Start must not start play on the way to quitting.
-    case sf::Keyboard::Return: return start && !back;
+    case sf::Keyboard::Return:
+    case sf::Keyboard::Pause: return start && !back;
     case sf::Keyboard::Escape: return start && back;
     default: return false;
     }

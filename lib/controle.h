@@ -16,7 +16,7 @@ const unsigned int BOTAO_A = 0;     // green, as 2
 const unsigned int BOTAO_X = 2;     // blue, as 1
 const unsigned int BOTAO_Y = 3;     // yellow, as 3
 const unsigned int BOTAO_BACK = 6;  // with Start: Escape
-const unsigned int BOTAO_START = 7; // alone: Return
+const unsigned int BOTAO_START = 7; // alone: Return, and Pause
 
 // How far, of SFML's -100 to 100, the stick must lean before it steers: a
 // worn stick drifts a good way off its centre at rest.
@@ -33,7 +33,8 @@ struct Controle {
 };
 
 // Whether the pad holds down the key it stands for: Left and Right (d-pad or
-// stick), 1 2 3 (X A Y), Return (Start alone), Escape (Back and Start).
+// stick), 1 2 3 (X A Y), Return and Pause (Start alone: it starts play from
+// the menu and pauses play), Escape (Back and Start).
 bool segura(const Controle& controle, sf::Keyboard::Key tecla);
 
 // The first connected pad as SFML last updated it (it does so while the

@@ -8,9 +8,11 @@ class Interruptor {
   public:
     explicit Interruptor(bool ligado = false) : estado(ligado) {}
 
-    // The key as it is held this frame; true in the frame it switched.
-    bool ler(bool segurado) {
-        const bool apertou = segurado && !antes;
+    // The key as it is held this frame; true in the frame it switched. A
+    // press where the switch may not switch (vale false) is still seen down,
+    // so that it does not switch later, once it may, while held on.
+    bool ler(bool segurado, bool vale = true) {
+        const bool apertou = segurado && !antes && vale;
         antes = segurado;
         if (apertou)
             estado = !estado;

@@ -1,5 +1,6 @@
 #include "lib/jogo.h"
 
+#include "lib/pausa.h"
 #include "lib/tela.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ void revelar(sf::Texture& textura, std::vector<char>& arquivo) {
 void carregarImagens(Jogo& jogo) {
     jogo.arquivo_over = lerArquivo("lib/game_over.png");
     jogo.arquivo_win = lerArquivo("lib/game_win.png");
+    jogo.arquivo_pausa = lerArquivo("lib/pausa.png");
     jogo.game_menu.loadFromFile("lib/menu.png");
 }
 
@@ -45,10 +47,33 @@ namespace {
 
 bool terminado(const Jogo& jogo) { return jogo.gameState == PERDEU || jogo.gameState == VENCEU; }
 
-// M silences at once, a cue still sounding included.
-void lerTeclaDoSom(Jogo& jogo, const Teclado& teclaPressionada) {
-    if (jogo.mudo.ler(teclaPressionada(sf::Keyboard::M)) && jogo.mudo.ligado() && jogo.som != nullptr)
+// M silences at once, a cue still sounding included. True when it switched.
+bool lerTeclaDoSom(Jogo& jogo, const Teclado& teclaPressionada) {
+    const bool trocou = jogo.mudo.ler(teclaPressionada(sf::Keyboard::M));
+    if (trocou && jogo.mudo.ligado() && jogo.som != nullptr)
         jogo.som->calar();
+    return trocou;
+}
+
+// P, Pause or the pad's Start pauses play and, pressed again, lets it go on;
+// elsewhere it does nothing. It is read in every state all the same, so that
+// Start held down from the menu (where it starts play) does not also pause
+// the play it started. Pausing quiets the cues still sounding (calar glides
+// them down, without a click), and each way has a cue of its own.
+void lerTeclaDaPausa(Jogo& jogo, const Teclado& teclaPressionada, Deixas& deixas) {
+    const bool segurada = teclaPressionada(sf::Keyboard::P) || teclaPressionada(sf::Keyboard::Pause);
+    if (!jogo.pausa.ler(segurada, jogo.gameState == JOGANDO))
+        return;
+    if (jogo.pausa.ligado() && jogo.som != nullptr)
+        jogo.som->calar();
+    deixas.Adicionar(jogo.pausa.ligado() ? Deixa::PAUSA : Deixa::RETOMADA);
+}
+
+// The still screen this frame shows, if any.
+int telaParada(const Jogo& jogo) {
+    if (jogo.gameState != JOGANDO)
+        return jogo.gameState;
+    return jogo.pausa.ligado() ? PAUSADO : SEM_TELA;
 }
 
 // F11, or Return with Alt held: the screen's switch. A Return that switched
@@ -78,15 +103,20 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         jogo.desenhou = false;
         return false;
     }
-    jogo.marcas.ler(teclaPressionada(sf::Keyboard::C));
-    lerTeclaDoSom(jogo, teclaPressionada);
+    const bool marcas = jogo.marcas.ler(teclaPressionada(sf::Keyboard::C));
+    const bool som = lerTeclaDoSom(jogo, teclaPressionada);
     const bool enter = lerTeclaDaTela(jogo, teclaPressionada);
+    Deixas deixas;
+    lerTeclaDaPausa(jogo, teclaPressionada, deixas);
+    // The paused screen tells whether the marks and the sound are on.
+    if (jogo.pausa.ligado() && (marcas || som))
+        jogo.telaMostrada = SEM_TELA;
     // The frame that leaves the menu draws play over it, as every frame of
     // play draws; a still screen is drawn once.
-    jogo.desenhou = jogo.telaMostrada != jogo.gameState || (jogo.gameState == MENU && enter);
+    const int tela = telaParada(jogo);
+    jogo.desenhou = tela == SEM_TELA || jogo.telaMostrada != tela || (jogo.gameState == MENU && enter);
     if (jogo.desenhou)
         window.clear(sf::Color::Black);
-    Deixas deixas;
     if (jogo.gameState == MENU) {
         if (jogo.desenhou)
             DesenharTela(jogo.menu, jogo.game_menu, window);
@@ -98,9 +128,11 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         }
     }
     // Straight after the menu, so play starts in the frame Return is seen.
-    const bool jogava = jogo.gameState == JOGANDO;
+    const bool jogava = jogo.gameState == JOGANDO && !jogo.pausa.ligado();
     if (jogava)
         deixas.Juntar(passoDeJogo(jogo, window, teclaPressionada));
+    else if (tela == PAUSADO && jogo.desenhou)
+        desenharPausa(jogo, window);
     verificarDesfecho(jogo, window);
     // The frame that ends the game sounds its outcome only: the last miss or
     // the last catch is part of it. The won screen wins a tie here too.
@@ -109,7 +141,7 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
         deixas.Adicionar(jogo.gameState == VENCEU ? Deixa::VITORIA : Deixa::DERROTA);
     }
     tocar(jogo, deixas);
-    jogo.telaMostrada = jogo.gameState == JOGANDO ? SEM_TELA : jogo.gameState;
+    jogo.telaMostrada = telaParada(jogo);
     return true;
 }
 
@@ -173,13 +205,20 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
             pegou = colocaNaFila(jogo.p1, bloco, jogo.fila_3);
         if (pegou)
             deixas.Adicionar(deixaDePegar(jogo.p1.getTipo()));
-        bloco.Desenhar(lote);
     }
 
     const int tipo = jogo.p1.getTipo();
     jogo.p1.updateMov(teclaPressionada);
     if (jogo.p1.getTipo() != tipo && jogo.p1.getTipo() >= 1 && jogo.p1.getTipo() <= 3)
         deixas.Adicionar(deixaDeCor(jogo.p1.getTipo()));
+    desenharCampo(jogo, lote);
+    lote.Desenhar(window);
+    return deixas;
+}
+
+void desenharCampo(Jogo& jogo, Lote& lote) {
+    for (int j = 0; j < jogo.ativos; ++j)
+        jogo.Blocos[j].Desenhar(lote);
     DesenharVidas(jogo.p1, jogo.Vidas, lote);
     jogo.fila_1.Desenhar(lote);
     jogo.fila_2.Desenhar(lote);
@@ -189,8 +228,35 @@ Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPre
     jogo.p1.Desenhar(lote);
     if (jogo.marcas.ligado())
         DesenharMarca(jogo.p1, lote);
-    lote.Desenhar(window);
-    return deixas;
+}
+
+namespace {
+
+// One piece of the paused screen's picture, at a place on the field.
+void desenharPeca(Jogo& jogo, sf::RenderWindow& window, const sf::IntRect& peca, sf::Vector2f lugar) {
+    jogo.painel.setTexture(jogo.game_pausa);
+    jogo.painel.setTextureRect(peca);
+    jogo.painel.setPosition(lugar);
+    window.draw(jogo.painel);
+}
+
+} // namespace
+
+void desenharPausa(Jogo& jogo, sf::RenderWindow& window) {
+    jogo.lote.limpar();
+    desenharCampo(jogo, jogo.lote);
+    jogo.lote.Desenhar(window);
+    // Dimmed to about a third, so the field stays there to be seen, behind
+    // the panel, and plainly not in play.
+    sf::RectangleShape veu(sf::Vector2f(LARGURA, ALTURA));
+    veu.setFillColor(sf::Color(0, 0, 0, 170));
+    window.draw(veu);
+    revelar(jogo.game_pausa, jogo.arquivo_pausa);
+    jogo.game_pausa.setSmooth(!escalaInteira(window));
+    desenharPeca(jogo, window, PAINEL, LUGAR_DO_PAINEL);
+    const auto palavra = [](bool ligado) { return ligado ? PALAVRA_LIGADO : PALAVRA_DESLIGADO; };
+    desenharPeca(jogo, window, palavra(jogo.marcas.ligado()), LUGAR_DO_PAINEL + LUGAR_DAS_MARCAS);
+    desenharPeca(jogo, window, palavra(!jogo.mudo.ligado()), LUGAR_DO_PAINEL + LUGAR_DO_SOM);
 }
 
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {

@@ -19,6 +19,7 @@ const int JOGANDO = 1;
 const int PERDEU = 2;
 const int VENCEU = 3;
 const int SEM_TELA = -1; // no still screen shown: the next frame draws
+const int PAUSADO = 4;   // the paused screen, a still screen over play (the state stays JOGANDO)
 
 // Everything one run of the game keeps, in the order it is built: the play
 // objects, then the screen images, then the state.
@@ -35,20 +36,24 @@ struct Jogo {
     sf::Texture game_over;
     sf::Texture game_win;
     sf::Texture game_menu;
+    sf::Texture game_pausa; // the paused screen's panel and its two words (lib/pausa.h)
     // The lost and won screens' files, read at start and decoded the first
     // time the screen shows; most games never show one of the two.
     std::vector<char> arquivo_over;
     std::vector<char> arquivo_win;
+    std::vector<char> arquivo_pausa; // decoded when play first pauses
     sf::Sprite over;
     sf::Sprite win;
     sf::Sprite menu;
+    sf::Sprite painel;
     int gameState = MENU;
     Interruptor marcas;        // dots on the blocks and the paddle, switched by C
     Interruptor mudo;          // M: the sound off, and on again
     Interruptor telaCheia;     // F11 or Alt+Enter: full screen, and back (main switches the window)
+    Interruptor pausa;         // P, Pause or the pad's Start, in play: the rules stand still, and go on
     bool enterDaTroca = false; // Return, held since it switched the screen with Alt: it starts nothing
     Som* som = nullptr;        // what plays the cues; none plays nothing
-    // The still screen (MENU, PERDEU or VENCEU) the window shows, drawn and
+    // The still screen (MENU, PERDEU, VENCEU or PAUSADO) the window shows, drawn and
     // shown: nothing on it moves, so frames draw it no more and main shows
     // nothing new. Main puts SEM_TELA back whenever the window may have lost
     // its picture (a new size, a new window, uncovered).
@@ -66,15 +71,24 @@ void carregarImagens(Jogo& jogo);
 void prepararJogo(Jogo& jogo, unsigned int semente);
 
 // One frame, everything but display(): Escape, the switches (C, M, F11 or
-// Alt+Enter), clear, menu, play step, the outcome checks, and the frame's cues
-// to the sound unless it is muted. False when Escape ends the game. A frame of
-// a still screen already shown draws nothing (desenhou is false then).
+// Alt+Enter, and the pause in play), clear, menu, play step or the paused
+// screen, the outcome checks, and the frame's cues to the sound unless it is
+// muted. False when Escape ends the game. A frame of a still screen already
+// shown draws nothing (desenhou is false then).
 bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
 
 // The rules of one frame of play: spawn, fall, miss, catch, steer, draw (with
 // the marks when they are on). Gives what was heard in it: catches by column,
 // a life lost, the paddle's new colour.
 Deixas passoDeJogo(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
+
+// The field as play left it (blocks, lives, columns, marks when on, the
+// paddle), into the batch, changing nothing of the game.
+void desenharCampo(Jogo& jogo, Lote& lote);
+
+// The paused screen: the field dimmed, the panel with the controls over it,
+// and whether the marks and the sound are on.
+void desenharPausa(Jogo& jogo, sf::RenderWindow& window);
 
 // Lost when no life is left, won when all three columns are complete; the won
 // screen is drawn last, so it wins a tie. Drawn only in a frame that draws.

@@ -87,6 +87,10 @@ std::vector<Nota> notas(Deixa deixa) {
         return {{0, 0.35, SOL4, SOL4, 0.2, 0.25, 2},
                 {0.35, 0.35, MI4, MI4, 0.2, 0.25, 2},
                 {0.70, 0.50, DO4, DO4, 0.3, 0.25, 2}};
+    // Two short low notes, down to pause and up to go on: softer and lower
+    // than the start's, and plain (little overtone), as a step aside from play.
+    case Deixa::PAUSA: return {{0, 0.10, SOL4, SOL4, 0.05, 0.1, 2}, {0.08, 0.14, DO4, DO4, 0.06, 0.1, 2}};
+    case Deixa::RETOMADA: return {{0, 0.10, DO4, DO4, 0.05, 0.1, 2}, {0.08, 0.14, SOL4, SOL4, 0.06, 0.1, 2}};
     case Deixa::VITORIA:
         return {{0, 0.25, DO5, DO5, 0.15, 0.2, 2},
                 {0.25, 0.25, MI5, MI5, 0.15, 0.2, 2},
@@ -99,13 +103,19 @@ std::vector<Nota> notas(Deixa deixa) {
 // The loudest sample of each cue: ticks soft, the screens' cues a little
 // louder than play's. The most that can sound at once is a catch and a miss
 // of one frame with three ticks (a colour a frame, each lasting three
-// frames): 0.15 + 0.15 + 3 x 0.05 = 0.45, under -6 dBFS.
+// frames): 0.15 + 0.15 + 3 x 0.05 = 0.45, under -6 dBFS; with going on's
+// cue, 0.49.
 double pico(Deixa deixa) {
     switch (deixa) {
     case Deixa::COR_1:
     case Deixa::COR_2:
     case Deixa::COR_3: return 0.05;
     case Deixa::COMECO: return 0.18;
+    // The pause's cue sounds alone: pausing quiets every cue still sounding,
+    // and no rule plays while paused. Going on may come with play's loudest
+    // mix in the same frame, so it stays under what that leaves.
+    case Deixa::PAUSA: return 0.10;
+    case Deixa::RETOMADA: return 0.04;
     case Deixa::DERROTA:
     case Deixa::VITORIA: return 0.20;
     default: return 0.15;

@@ -12,12 +12,14 @@ enum class Deixa : std::uint8_t {
     COR_1, // the paddle turned blue; green and yellow follow
     COR_2,
     COR_3,
-    VIDA,    // a block missed: a life lost
-    COMECO,  // Return in the menu: play starts
-    DERROTA, // the lost screen
-    VITORIA, // the won screen
+    VIDA,     // a block missed: a life lost
+    COMECO,   // Return in the menu: play starts
+    DERROTA,  // the lost screen
+    VITORIA,  // the won screen
+    PAUSA,    // play paused
+    RETOMADA, // play goes on
 };
-const int N_DEIXAS = 10;
+const int N_DEIXAS = 12;
 
 // The catch cue and the colour cue of a kind (1 to 3).
 inline Deixa deixaDePegar(int tipo) { return static_cast<Deixa>(static_cast<int>(Deixa::PEGOU_1) + tipo - 1); }

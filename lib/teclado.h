@@ -29,6 +29,7 @@ const TeclaDoJogo TECLAS_DO_JOGO[] = {
     {sf::Keyboard::Right, "Right"},   {sf::Keyboard::Num1, "1"},        {sf::Keyboard::Num2, "2"},
     {sf::Keyboard::Num3, "3"},        {sf::Keyboard::C, "c"},           {sf::Keyboard::M, "m"},
     {sf::Keyboard::F11, "F11"},       {sf::Keyboard::LAlt, "Alt_L"},    {sf::Keyboard::RAlt, "Alt_R"},
+    {sf::Keyboard::P, "p"},           {sf::Keyboard::Pause, "Pause"},
 };
 
 // The keyboard as one frame sees it, read from the system once a frame, with

@@ -15,6 +15,21 @@ void telaLisa(sf::Texture& textura, sf::Vector2u tamanho, sf::Color cor) {
     textura.loadFromImage(imagem);
 }
 
+// The paused screen's picture: the panel and its two words, each one colour.
+void painelLiso(sf::Texture& textura) {
+    sf::Image imagem;
+    imagem.create(480, 430, sf::Color::Transparent);
+    const auto pintarPeca = [&imagem](const sf::IntRect& peca, sf::Color cor) {
+        for (int y = peca.top; y < peca.top + peca.height; ++y)
+            for (int x = peca.left; x < peca.left + peca.width; ++x)
+                imagem.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), cor);
+    };
+    pintarPeca(PAINEL, COR_PAINEL);
+    pintarPeca(PALAVRA_LIGADO, COR_LIGADO);
+    pintarPeca(PALAVRA_DESLIGADO, COR_DESLIGADO);
+    textura.loadFromImage(imagem);
+}
+
 // The paddle's centre only ever stands on multiples of ten from 40 to 280.
 float naGrade(float x) { return std::min(280.0f, std::max(40.0f, std::round(x / 10) * 10)); }
 
@@ -87,6 +102,7 @@ Partida::Partida(unsigned int semente) : estado(std::make_unique<Jogo>()) {
     telaLisa(estado->game_menu, TAM_MENU, COR_MENU);
     telaLisa(estado->game_over, TAM_DERROTA, COR_DERROTA);
     telaLisa(estado->game_win, TAM_VITORIA, COR_VITORIA);
+    painelLiso(estado->game_pausa);
     prepararJogo(*estado, semente);
     lancamentoNoSlot.fill(-1);
 }
@@ -194,7 +210,9 @@ void Partida::pilotar() {
 }
 
 void Partida::anotar(const Foto& antes, const Foto& depois) {
-    const bool jogou = antes.gameState == JOGANDO || (antes.gameState == MENU && depois.gameState != MENU);
+    // A paused frame is no frame of play: the rules did not step.
+    const bool jogou =
+        (antes.gameState == JOGANDO || (antes.gameState == MENU && depois.gameState != MENU)) && !jogo().pausa.ligado();
     if (depois.vidas < antes.vidas)
         perdidas += antes.vidas - depois.vidas;
     if (!jogou)

@@ -20,6 +20,7 @@
 
 #include "lib/controle.h"
 #include "lib/jogo.h"
+#include "lib/pausa.h"
 #include "tests/apoio/apoio.h"
 
 // The three screens get solid images of colours the play field never uses,
@@ -30,6 +31,10 @@ const sf::Color COR_VITORIA(250, 130, 0);
 const sf::Vector2u TAM_MENU(640, 480);
 const sf::Vector2u TAM_DERROTA(400, 300);
 const sf::Vector2u TAM_VITORIA(200, 150);
+// The paused screen's panel, and its words "on" and "off", likewise.
+const sf::Color COR_PAINEL(90, 60, 30);
+const sf::Color COR_LIGADO(240, 240, 240);
+const sf::Color COR_DESLIGADO(120, 120, 120);
 
 // The colour a block of this kind is drawn in.
 sf::Color corDoTipo(int tipo);
@@ -122,6 +127,7 @@ class Partida {
     Foto foto();
     sf::Image tela();
 
+    // Frames of play: the Return frame is 1; paused frames do not count.
     int quadrosDeJogo() const { return jogados; }
     const std::vector<Lancamento>& lancamentos() const { return livro; }
     int vidasPerdidas() const { return perdidas; }

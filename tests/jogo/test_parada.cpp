@@ -44,7 +44,8 @@ class Parada : public ::testing::TestWithParam<CasoParada> {};
 
 // The frame that reaches the screen draws it; from then on no frame draws,
 // whatever is held that does not change the picture (the marks and the sound
-// show nothing there; Return starts nothing but in the menu).
+// show nothing there; Return starts nothing but in the menu; P and Pause
+// pause play only).
 TEST_P(Parada, IsDrawnOnceAndThenLeftAlone) {
     const CasoParada& caso = GetParam();
     Partida p(5);
@@ -52,7 +53,7 @@ TEST_P(Parada, IsDrawnOnceAndThenLeftAlone) {
     ASSERT_TRUE(p.jogo().desenhou);
     ASSERT_TRUE(soTela(p.tela(), caso.tamanho, caso.cor)) << "the screen's first frame is drawn";
     marcarFundo(p);
-    std::vector<std::vector<K::Key>> teclas = {{}, {K::C}, {K::M}, {K::Left, K::Num3}, {}};
+    std::vector<std::vector<K::Key>> teclas = {{}, {K::C}, {K::M}, {K::Left, K::Num3}, {K::P}, {}, {K::Pause}, {}};
     if (caso.estado != MENU)
         teclas.push_back({K::Return});
     for (const auto& seguradas : teclas) {
@@ -65,6 +66,7 @@ TEST_P(Parada, IsDrawnOnceAndThenLeftAlone) {
         }
     }
     EXPECT_EQ(p.jogo().gameState, caso.estado);
+    EXPECT_FALSE(p.jogo().pausa.ligado());
     EXPECT_TRUE(soTela(p.tela(), janelaDeTeste().getSize(), MARCA)) << "a still frame drew something";
 }
 

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Controle, DirecaoDoControle, ::testing::ValuesIn(CASOS_
 TEST(Controle, APadPulledOutMidHoldLetsEverythingGo) {
     Partida p(13);
     p.comecar();
-    p.controle = pad({BOTAO_Y, BOTAO_START}, 100, 100);
+    p.controle = pad({BOTAO_Y, BOTAO_BACK}, 100, 100);
     p.rodar(3);
     ASSERT_FLOAT_EQ(p.jogo().p1.x(), 190);
     ASSERT_EQ(p.jogo().p1.getTipo(), 3);
@@ -151,7 +151,8 @@ TEST_P(BotaoSemEfeito, InPlayChangesNothing) {
         ASSERT_EQ(comBotao[k], semNada[k]) << "frame " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Controle, BotaoSemEfeito, ::testing::Values(BOTAO_BACK, BOTAO_START, 1u, 4u, 5u, 8u));
+// Start pauses play (test_pausa.cpp).
+INSTANTIATE_TEST_SUITE_P(Controle, BotaoSemEfeito, ::testing::Values(BOTAO_BACK, 1u, 4u, 5u, 8u));
 
 TEST(Controle, BackAndStartTogetherQuitInPlayAndInTheMenu) {
     Partida jogando(15);

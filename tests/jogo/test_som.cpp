@@ -16,8 +16,8 @@ namespace {
 using K = sf::Keyboard;
 
 const char* nome(Deixa d) {
-    const char* nomes[] = {"PEGOU_1", "PEGOU_2", "PEGOU_3", "COR_1",   "COR_2",
-                           "COR_3",   "VIDA",    "COMECO",  "DERROTA", "VITORIA"};
+    const char* nomes[] = {"PEGOU_1", "PEGOU_2", "PEGOU_3", "COR_1",   "COR_2", "COR_3",
+                           "VIDA",    "COMECO",  "DERROTA", "VITORIA", "PAUSA", "RETOMADA"};
     return nomes[static_cast<int>(d)];
 }
 
@@ -109,6 +109,37 @@ TEST(Som, DigitsInTheMenuAreSilent) {
     Ouvinte o(4);
     for (const K::Key k : {K::Num2, K::Num3, K::Num1})
         EXPECT_EQ(texto(o.segurarUmQuadro(k)), texto({}));
+}
+
+// ---- The pause ----
+
+// Pausing quiets what still sounds and sounds its own cue; nothing sounds
+// while paused; going on sounds another.
+TEST(Som, PausingAndGoingOnEachSoundTheirCue) {
+    Ouvinte o(40);
+    o.p.comecar();
+    o.quadros(5);
+    EXPECT_EQ(texto(o.segurarUmQuadro(K::P)), texto({Deixa::PAUSA}));
+    EXPECT_EQ(o.gravador.calados, 1) << "the cues still sounding are quieted";
+    o.p.teclas.segurar({K::Num3, K::Right});
+    EXPECT_EQ(texto(o.quadros(100)), texto({})) << "paused, a digit held";
+    EXPECT_EQ(texto(o.segurarUmQuadro(K::Pause)), texto({Deixa::COR_3, Deixa::RETOMADA}))
+        << "going on, the held digit counts in that frame";
+    EXPECT_EQ(o.gravador.calados, 1) << "going on quiets nothing";
+}
+
+TEST(Som, ThePauseIsSilentMutedAndOutsidePlay) {
+    Ouvinte o(41);
+    EXPECT_EQ(texto(o.segurarUmQuadro(K::P)), texto({})) << "in the menu";
+    o.segurarUmQuadro(K::M);
+    o.p.comecar();
+    EXPECT_EQ(texto(o.segurarUmQuadro(K::P)), texto({})) << "muted";
+    o.quadros(3);
+    EXPECT_EQ(texto(o.segurarUmQuadro(K::P)), texto({})) << "muted";
+    ASSERT_FALSE(o.p.jogo().pausa.ligado());
+    o.segurarUmQuadro(K::M);
+    ASSERT_TRUE(levarAoEstado(o.p, PERDEU));
+    EXPECT_EQ(texto(o.segurarUmQuadro(K::P)), texto({})) << "on the lost screen";
 }
 
 // ---- A whole game: every frame's cues follow from what happened in it ----

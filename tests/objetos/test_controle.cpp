@@ -47,7 +47,7 @@ const Caso CASOS[] = {
     {"YIsYellow", pad({3}), "3"},
     {"XAYAtOnce", pad({2, 0, 3}), "1 2 3"},
     {"BBumpersAndGuideHoldNothing", pad({1, 4, 5, 8, 9, 10}), ""},
-    {"StartAloneIsReturn", pad({7}), "Return"},
+    {"StartAloneIsReturnAndPause", pad({7}), "Return Pause"},
     {"BackAloneHoldsNothing", pad({6}), ""},
     {"BackAndStartAreEscapeNotReturn", pad({6, 7}), "Escape"},
     {"DpadLeft", pad({}, -100), "Left"},

@@ -25,7 +25,7 @@ const Limite LIMITES[] = {
     {"PEGOU_1", 0.25f, Deixa::PEGOU_1}, {"PEGOU_2", 0.25f, Deixa::PEGOU_2}, {"PEGOU_3", 0.25f, Deixa::PEGOU_3},
     {"COR_1", 0.25f, Deixa::COR_1},     {"COR_2", 0.25f, Deixa::COR_2},     {"COR_3", 0.25f, Deixa::COR_3},
     {"VIDA", 0.6f, Deixa::VIDA},        {"COMECO", 0.6f, Deixa::COMECO},    {"DERROTA", 2.0f, Deixa::DERROTA},
-    {"VITORIA", 2.0f, Deixa::VITORIA},
+    {"VITORIA", 2.0f, Deixa::VITORIA},  {"PAUSA", 0.25f, Deixa::PAUSA},     {"RETOMADA", 0.25f, Deixa::RETOMADA},
 };
 
 int pico(const std::vector<sf::Int16>& s) {
@@ -98,6 +98,20 @@ TEST(Sintese, AColoursTickHasItsColumnsPitch) {
     }
 }
 
+// Two notes a fifth apart: down to pause, up to go on, and both lower than
+// play's catches, so that neither is mistaken for a catch.
+TEST(Sintese, PausingStepsDownAndGoingOnStepsUpBelowTheCatches) {
+    const std::size_t ms = S_TAXA / 1000;
+    for (const Deixa d : {Deixa::PAUSA, Deixa::RETOMADA}) {
+        const std::vector<sf::Int16> s = sintetizar(d);
+        const double primeira = tom(s, 6 * ms, 70 * ms);
+        const double segunda = tom(s, 110 * ms, 200 * ms);
+        const double razao = d == Deixa::PAUSA ? primeira / segunda : segunda / primeira;
+        EXPECT_NEAR(razao, 1.5, 0.05) << (d == Deixa::PAUSA ? "PAUSA " : "RETOMADA ") << primeira << " " << segunda;
+        EXPECT_LT(std::max(primeira, segunda) * 1.2, tomNoInicio(sintetizar(Deixa::PEGOU_1)));
+    }
+}
+
 TEST(Sintese, AMissIsLowBelowEveryCatch) {
     const std::vector<sf::Int16> vida = sintetizar(Deixa::VIDA);
     const double tomDaVida = tom(vida, 0, vida.size());
@@ -117,6 +131,8 @@ TEST(Sintese, TheLoudestMixesStayUnderMinusSixDecibels) {
     EXPECT_LT(mistura, 32767 / 2);
     for (const Deixa tela : {Deixa::COMECO, Deixa::DERROTA, Deixa::VITORIA})
         EXPECT_LT(pico(sintetizar(tela)) + ticks, 32767 / 2);
+    // Play goes on in the frame it is resumed, with whatever that frame sounds.
+    EXPECT_LT(pico(sintetizar(Deixa::RETOMADA)) + mistura, 32767 / 2);
     for (const Limite& l : LIMITES)
         EXPECT_LE(pico(sintetizar(l.deixa)), 32767 / 5) << l.nome << ": -14 dBFS at most";
 }

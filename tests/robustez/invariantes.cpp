@@ -122,8 +122,11 @@ std::string Vigia::depoisDoQuadro(const Jogo& jogo, bool continuou) {
     if (!erro.empty())
         return erro;
 
-    // Escape ends the game before anything else happens in the frame.
-    const bool jogou = continuou && (antes.gameState == JOGANDO || (antes.gameState == MENU && novo.gameState != MENU));
+    // Escape ends the game before anything else happens in the frame; a
+    // paused frame (the one that pauses included) plays nothing.
+    const bool jogou = continuou &&
+                       (antes.gameState == JOGANDO || (antes.gameState == MENU && novo.gameState != MENU)) &&
+                       !jogo.pausa.ligado();
     int capturas = 0;
     int perdas = 0;
     erro = conferirEstado(novo, continuou, jogou);
