@@ -13,8 +13,9 @@ const sf::IntRect PAINEL(0, 0, 480, 400);             // in the picture
 const sf::Vector2f LUGAR_DO_PAINEL(80, 40);           // on the field
 const sf::IntRect PALAVRA_LIGADO(0, 400, 60, 30);     // "on", in the picture
 const sf::IntRect PALAVRA_DESLIGADO(60, 400, 60, 30); // "off", in the picture
-// Where the state words go, on the panel (from its top-left corner).
-const sf::Vector2f LUGAR_DAS_MARCAS(400, 200);
-const sf::Vector2f LUGAR_DO_SOM(400, 233);
+// Where the state words go, on the panel (from its top-left corner): the blank
+// slots after "marks" and "sound", the word's text on the line of its row's.
+const sf::Vector2f LUGAR_DAS_MARCAS(236, 154);
+const sf::Vector2f LUGAR_DO_SOM(236, 206);
 
 #endif

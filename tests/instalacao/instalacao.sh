@@ -34,7 +34,8 @@ share/man/man6/quadrilo.6.gz
 share/quadrilo/lib/game_over.png
 share/quadrilo/lib/game_win.png
 share/quadrilo/lib/icone.png
-share/quadrilo/lib/menu.png"
+share/quadrilo/lib/menu.png
+share/quadrilo/lib/pausa.png"
 for lado in 16 32 48 64 128 256; do
     esperados+=$'\n'"share/icons/hicolor/${lado}x$lado/apps/quadrilo.png"
 done
@@ -48,7 +49,7 @@ for f in bin/quadrilo libexec/quadrilo/quadrilo; do
     [ -x "$prefixo/$f" ] || falha "$f is not executable"
 done
 file -b "$prefixo/libexec/quadrilo/quadrilo" | grep -q '^ELF' || falha "libexec/quadrilo/quadrilo is not a program"
-for img in menu game_over game_win icone; do
+for img in menu game_over game_win pausa icone; do
     cmp -s "$fonte/lib/$img.png" "$prefixo/share/quadrilo/lib/$img.png" || falha "share/quadrilo/lib/$img.png differs from lib/$img.png"
 done
 for lado in 16 32 48 64 128 256; do

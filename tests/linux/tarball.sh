@@ -41,10 +41,10 @@ tar -xzf "$tarball" -C "$destino" || falha "cannot unpack $tarball"
 pasta="$destino/$nome"
 conteudo=$(cd "$destino" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 esperado="$nome/LICENCES.txt $nome/README.txt $nome/lib/game_over.png $nome/lib/game_win.png $nome/lib/icone.png"
-esperado+=" $nome/lib/libopenal.so.1 $nome/lib/menu.png $nome/quadrilo $nome/quadrilo.bin "
+esperado+=" $nome/lib/libopenal.so.1 $nome/lib/menu.png $nome/lib/pausa.png $nome/quadrilo $nome/quadrilo.bin "
 [ "$conteudo" = "$esperado" ] || falha "the tarball holds: $conteudo"
 [ -x "$pasta/quadrilo" ] && [ -x "$pasta/quadrilo.bin" ] || falha "the launcher or the game is not executable"
-for f in menu game_over game_win icone; do
+for f in menu game_over game_win pausa icone; do
     cmp -s "$pasta/lib/$f.png" "$raiz/lib/$f.png" || falha "lib/$f.png is not the game's picture"
 done
 leiame=$pasta/README.txt

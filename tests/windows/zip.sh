@@ -25,7 +25,7 @@ palco_abrir || falha "the harness does not start: $RESPOSTA"
 pasta=$(mktemp -d)
 (cd "$pasta" && unzip -q "$zip") || falha "cannot unzip $zip"
 conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$conteudo" = "OpenAL32-COPYING.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png quadrilo.exe " ] ||
+[ "$conteudo" = "OpenAL32-COPYING.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png lib/pausa.png quadrilo.exe " ] ||
     falha "the zip holds: $conteudo"
 jogo=$pasta/quadrilo.exe
 echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll and its licence, lib/ and README.txt"
