@@ -252,6 +252,9 @@ void desenharPausa(Jogo& jogo, sf::RenderWindow& window) {
     veu.setFillColor(sf::Color(0, 0, 0, 170));
     window.draw(veu);
     revelar(jogo.game_pausa, jogo.arquivo_pausa);
+    // Without its picture a piece would be drawn as a plain white box.
+    if (jogo.game_pausa.getSize().x == 0)
+        return;
     jogo.game_pausa.setSmooth(!escalaInteira(window));
     desenharPeca(jogo, window, PAINEL, LUGAR_DO_PAINEL);
     const auto palavra = [](bool ligado) { return ligado ? PALAVRA_LIGADO : PALAVRA_DESLIGADO; };

@@ -1,4 +1,4 @@
-// The three screens drawn from bad and odd images, in the game's own process:
+// The screens drawn from bad and odd images, in the game's own process:
 // the won screen cannot be reached by the real binary in a test (its blocks
 // come from the clock), so all three are checked here, next to imagens.sh.
 
@@ -73,7 +73,7 @@ class Telas : public ::testing::TestWithParam<Caso> {
         anterior = fs::current_path();
         dir = fs::temp_directory_path() / ("quadrilo-telas-" + std::to_string(::getpid()));
         fs::create_directories(dir / "lib");
-        for (const char* nome : {"menu", "game_over", "game_win"})
+        for (const char* nome : {"menu", "game_over", "game_win", "pausa"})
             escrever(dir / "lib" / (std::string(nome) + ".png"), GetParam().tipo);
         fs::current_path(dir);
     }
@@ -103,6 +103,26 @@ class Telas : public ::testing::TestWithParam<Caso> {
 
     fs::path anterior, dir;
 };
+
+// The paused screen's panel is cut from its picture: from one it cannot use,
+// nothing is drawn over the dimmed field, and never a blank white box.
+TEST_P(Telas, PausedScreenShowsNoBlankPanel) {
+    Jogo jogo;
+    carregarImagens(jogo);
+    prepararJogo(jogo, 1);
+    jogo.gameState = JOGANDO;
+    Teclas p;
+    p.segurar({sf::Keyboard::P});
+    sf::RenderWindow& janela = janelaDeTeste();
+    ASSERT_TRUE(quadro(jogo, janela, p.leitor()));
+    ASSERT_TRUE(jogo.pausa.ligado());
+    const sf::Image tela = capturar(janela);
+    int brancas = 0;
+    for (unsigned int y = 0; y < ALTURA; ++y)
+        for (unsigned int x = 0; x < LARGURA; ++x)
+            brancas += tela.getPixel(x, y) == sf::Color::White ? 1 : 0;
+    EXPECT_EQ(brancas, 0);
+}
 
 TEST_P(Telas, MenuShowsWhatTheImageAllows) { conferir(MENU); }
 TEST_P(Telas, LostScreenShowsWhatTheImageAllows) { conferir(PERDEU); }
