@@ -32,8 +32,13 @@
 //       vidas                  red life markers, 0 to 3
 //       marcas                 dark dots on the paddle
 //       colunas                blocks standing in the columns
-//       diferenca PNG FUZZ     pixels that differ from the image by more than
-//                              FUZZ (0-255) in any channel
+//       diferenca PNG FUZZ [X Y W H]
+//                              pixels that differ from the image by more than
+//                              FUZZ (0-255) in any channel; with numbers, only
+//                              the image's top-left W x H, laid at X Y (a
+//                              panel drawn over the field). Pixels the image
+//                              leaves see-through (alpha below 255) are not
+//                              counted: what lies under them shows there
 //       icone [PNG]            the window's icon: "nenhum", else its size, or
 //                              with an image "igual" or "outro"
 //       caixa [X Y W H]        box of everything not black in that rectangle
@@ -161,10 +166,15 @@ class Palco {
             return ritmo(std::atof(p[1].c_str()));
         if (c == "desenhos" && p.size() == 2)
             return "ok " + std::to_string(tela.desenhos(area, std::atof(p[1].c_str())).size());
-        if (c == "salvar" && p.size() == 2)
+        // A picture written anew is read anew.
+        if (c == "salvar" && p.size() == 2) {
+            imagens.erase(p[1]);
             return salvar(p[1]);
-        if (c == "imagem")
+        }
+        if (c == "imagem") {
+            imagens.erase(p.size() > 1 ? p[1] : "");
             return desenhar(p);
+        }
         if (c == "controle")
             return controle.responder(p);
         if (c == "relogio")
@@ -251,8 +261,9 @@ class Palco {
             valor = std::to_string(marcasDaRaquete(q));
         else if (c == "colunas")
             valor = std::to_string(nasColunas(q));
-        else if (c == "diferenca" && p.size() == 3)
-            return diferenca(q, p[1], numero(p[2]), valor);
+        else if (c == "diferenca" && (p.size() == 3 || p.size() == 7))
+            return diferenca(q, p[1], numero(p[2]), valor,
+                             p.size() == 7 ? Campo{numero(p[3]), numero(p[4]), numero(p[5]), numero(p[6])} : Campo{});
         else {
             valor = "unknown command: " + juntar(p.begin(), p.end());
             return false;
@@ -298,17 +309,26 @@ class Palco {
         return "nao " + primeiro;
     }
 
-    bool diferenca(const Quadro& q, const std::string& arquivo, int fuzz, std::string& valor) {
+    // Where the image lies: no width, all of it at the top-left corner.
+    bool diferenca(const Quadro& q, const std::string& arquivo, int fuzz, std::string& valor, const Campo& lugar) {
         const sf::Image* imagem = carregar(arquivo);
         if (imagem == nullptr) {
             valor = "cannot read " + arquivo;
             return false;
         }
+        const unsigned largura = lugar.largura > 0 ? static_cast<unsigned>(lugar.largura) : imagem->getSize().x;
+        const unsigned altura = lugar.largura > 0 ? static_cast<unsigned>(lugar.altura) : imagem->getSize().y;
+        if (largura > imagem->getSize().x || altura > imagem->getSize().y) {
+            valor = arquivo + " is smaller than " + std::to_string(largura) + " x " + std::to_string(altura);
+            return false;
+        }
         long n = 0;
-        for (unsigned y = 0; y < imagem->getSize().y; ++y)
-            for (unsigned x = 0; x < imagem->getSize().x; ++x) {
+        for (unsigned y = 0; y < altura; ++y)
+            for (unsigned x = 0; x < largura; ++x) {
                 const sf::Color e = imagem->getPixel(x, y);
-                const std::uint32_t v = q.pixel(static_cast<int>(x), static_cast<int>(y));
+                if (e.a < 255)
+                    continue;
+                const std::uint32_t v = q.pixel(lugar.x + static_cast<int>(x), lugar.y + static_cast<int>(y));
                 const int dr = std::abs(static_cast<int>((v >> 16) & 0xff) - e.r);
                 const int dg = std::abs(static_cast<int>((v >> 8) & 0xff) - e.g);
                 const int db = std::abs(static_cast<int>(v & 0xff) - e.b);

@@ -74,7 +74,7 @@ sair_pelo_controle() {
 }
 
 # === A pad plugged in before the game starts: start, colours, steering, the
-# dead zone, Back and Start alone, focus, quitting.
+# dead zone, Back alone, focus, quitting.
 jogar() {
     pad ligar
     iniciar_jogo "$@"
@@ -95,19 +95,16 @@ jogar() {
     ok "the d-pad and the stick move the paddle to the field's edges"
 
     # A stick resting a quarter of the way off its centre (inside the dead
-    # zone), with Back alone, then Start alone, held.
+    # zone), with Back alone held. Start alone pauses (pausa.sh).
     pad eixo x -8000
     pad apertar back
     raquete_parada "the stick inside its dead zone, Back held"
-    pad soltar back
-    pad apertar start
-    raquete_parada "Start alone held in play"
     palco pixel 620 20
-    [ "$RESPOSTA" = 000000 ] || falha "a screen came up while Start alone was held: $RESPOSTA"
-    pad soltar start
+    [ "$RESPOSTA" = 000000 ] || falha "a screen came up while Back alone was held: $RESPOSTA"
+    pad soltar back
     pad eixo x 0
-    palco_vivo || falha "Back or Start alone ended the game"
-    ok "stick drift inside the dead zone, Back alone and Start alone change nothing"
+    palco_vivo || falha "Back alone ended the game"
+    ok "stick drift inside the dead zone and Back alone change nothing"
 
     # Another window has the focus: neither steering nor quitting counts.
     palco focar outra || falha "could not focus another window"
