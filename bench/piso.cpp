@@ -11,6 +11,13 @@
 //   piso tela-uma [OPTION...]
 //                            the menu's image drawn once; then, every frame,
 //                            only the window's events and the pacer
+//   piso pausa [OPTION...]   a paused screen drawn as the game draws its own,
+//                            every frame, with the same pacer: the field of
+//                            full play standing still in one draw call,
+//                            dimmed, and lib/pausa.png's panel with its two
+//                            words over it
+//   piso pausa-uma [OPTION...]
+//                            that paused screen drawn once; then as tela-uma
 //
 // OPTIONs: cheia, full screen, the field letterboxed as the game does it;
 // som, the game's cues through SFML's audio as the bot's play makes them:
@@ -32,6 +39,8 @@
 #include <SFML/Window/Event.hpp>
 
 #include "lib/classes.h"
+#include "lib/lote.h"
+#include "lib/pausa.h"
 #include "lib/ritmo.h"
 #include "lib/sintese.h"
 #include "lib/tela.h"
@@ -69,6 +78,26 @@ void mover(std::vector<sf::RectangleShape>& r) {
         if (r[k].getPosition().y > ALTURA)
             r[k].setPosition(r[k].getPosition().x, 32);
     }
+}
+
+// One piece of lib/pausa.png at a place on the field.
+void desenharPeca(sf::RenderWindow& window, const sf::Texture& textura, const sf::IntRect& peca, sf::Vector2f lugar) {
+    sf::Sprite sprite(textura, peca);
+    sprite.setPosition(lugar);
+    window.draw(sprite);
+}
+
+// What the game's desenharPausa draws, in the same calls: the field in one
+// batch, the veil over it, the panel, and the marks' word (off) and the
+// sound's (on) in their slots.
+void desenharPausa(sf::RenderWindow& window, const Lote& campo, const sf::Texture& painel) {
+    campo.Desenhar(window);
+    sf::RectangleShape veu(sf::Vector2f(LARGURA, ALTURA));
+    veu.setFillColor(sf::Color(0, 0, 0, 170));
+    window.draw(veu);
+    desenharPeca(window, painel, PAINEL, LUGAR_DO_PAINEL);
+    desenharPeca(window, painel, PALAVRA_DESLIGADO, LUGAR_DO_PAINEL + LUGAR_DAS_MARCAS);
+    desenharPeca(window, painel, PALAVRA_LIGADO, LUGAR_DO_PAINEL + LUGAR_DO_SOM);
 }
 
 // The game's window, under a title of its own.
@@ -138,21 +167,34 @@ int main(int argc, char** argv) {
         menu.setSmooth(!escalaInteira(window));
         imagem.setTexture(menu);
     }
+    const bool pausa = modo == "pausa" || modo == "pausa-uma";
+    const bool umaVez = modo == "tela-uma" || modo == "pausa-uma";
+    sf::Texture painel;
+    if (pausa) {
+        painel.loadFromFile("lib/pausa.png");
+        painel.setSmooth(!escalaInteira(window));
+    }
     Ritmo ritmo(60);
     std::vector<sf::RectangleShape> retangulos = cena();
+    // Paused, nothing falls: the batch is made once.
+    Lote campo;
+    for (const sf::RectangleShape& r : retangulos)
+        campo.draw(r);
     for (long long q = 0;; ++q) {
         sf::Event evento;
         while (window.pollEvent(evento)) {
         }
         if (cues)
             cues->quadro(q);
-        if (modo == "tela-uma" && q > 0) {
+        if (umaVez && q > 0) {
             ritmo.esperar();
             continue;
         }
         window.clear(sf::Color::Black);
         if (tela) {
             window.draw(imagem);
+        } else if (pausa) {
+            desenharPausa(window, campo, painel);
         } else {
             mover(retangulos);
             for (const sf::RectangleShape& r : retangulos)
