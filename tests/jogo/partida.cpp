@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include <SFML/Graphics/Texture.hpp>
@@ -286,6 +287,16 @@ bool levarAoEstado(Partida& partida, int estado) {
     partida.plano = nullptr;
     partida.teclas.soltarTodas();
     return partida.jogo().gameState == estado;
+}
+
+void marcarFundo(Partida& partida) {
+    partida.mostrar();
+    (partida.janela != nullptr ? *partida.janela : janelaDeTeste()).clear(MARCA);
+}
+
+bool iguais(const sf::Image& a, const sf::Image& b) {
+    return a.getSize() == b.getSize() && std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(),
+                                                     static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4) == 0;
 }
 
 bool soTela(const sf::Image& imagem, sf::Vector2u tamanho, sf::Color cor) {

@@ -151,6 +151,16 @@ class Partida {
 // state was never reached.
 bool levarAoEstado(Partida& partida, int estado);
 
+// A colour no frame draws: left in the back buffer, it shows whether a frame
+// drew anything at all.
+const sf::Color MARCA(1, 2, 3);
+
+// Displays the last frame, then fills the back buffer with MARCA.
+void marcarFundo(Partida& partida);
+
+// The same size and every pixel the same.
+bool iguais(const sf::Image& a, const sf::Image& b);
+
 // The frame is the black clear with only this screen image drawn on it.
 bool soTela(const sf::Image& imagem, sf::Vector2u tamanho, sf::Color cor);
 

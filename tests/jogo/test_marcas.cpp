@@ -314,11 +314,6 @@ bool semCor(const sf::Image& imagem, sf::Color cor) {
     return true;
 }
 
-bool iguais(const sf::Image& a, const sf::Image& b) {
-    return a.getSize() == b.getSize() && std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(),
-                                                     static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4) == 0;
-}
-
 // The pixels where the marked frame differs; -1 if one of them is not a dot
 // (the dots' colour) over a blue, green or yellow pixel of the plain frame.
 int pontosSobreBlocos(const sf::Image& marcada, const sf::Image& lisa) {

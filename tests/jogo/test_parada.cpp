@@ -16,15 +16,6 @@ namespace {
 
 using K = sf::Keyboard;
 
-// A colour no frame draws: left in the back buffer, it shows whether a frame
-// drew anything at all.
-const sf::Color MARCA(1, 2, 3);
-
-void marcarFundo(Partida& p) {
-    p.mostrar();
-    janelaDeTeste().clear(MARCA);
-}
-
 // The state reached in the frame just played: the menu's first frame, or
 // the frame that lost or won.
 bool chegar(Partida& p, int estado) {
@@ -84,9 +75,7 @@ TEST_P(Parada, IsDrawnAgainWhenTheWindowLostItsPicture) {
     ASSERT_TRUE(p.quadro());
     EXPECT_TRUE(p.jogo().desenhou);
     const sf::Image outra = p.tela();
-    ASSERT_EQ(outra.getSize(), primeira.getSize());
-    EXPECT_EQ(0, std::memcmp(outra.getPixelsPtr(), primeira.getPixelsPtr(),
-                             static_cast<std::size_t>(outra.getSize().x) * outra.getSize().y * 4));
+    EXPECT_TRUE(iguais(outra, primeira));
     p.rodar(1);
     EXPECT_FALSE(p.jogo().desenhou) << "and once more only";
 }

@@ -17,15 +17,6 @@ namespace {
 
 using K = sf::Keyboard;
 
-// A colour no frame draws: left in the back buffer, it shows whether a frame
-// drew anything at all.
-const sf::Color MARCA(1, 2, 3);
-
-void marcarFundo(Partida& p) {
-    p.mostrar();
-    janelaDeTeste().clear(MARCA);
-}
-
 // One press of P: down for a frame, then up.
 void apertarP(Partida& p) {
     p.teclas.segurar({K::P});
@@ -399,9 +390,7 @@ TEST(Pausa, ThePausedScreenIsDrawnAgainWhenTheWindowLostItsPicture) {
     p.quadro();
     ASSERT_TRUE(p.jogo().desenhou);
     const sf::Image outra = p.tela();
-    ASSERT_EQ(outra.getSize(), primeira.getSize());
-    EXPECT_EQ(0, std::memcmp(outra.getPixelsPtr(), primeira.getPixelsPtr(),
-                             static_cast<std::size_t>(outra.getSize().x) * outra.getSize().y * 4));
+    EXPECT_TRUE(iguais(outra, primeira));
     p.rodar(1);
     EXPECT_FALSE(p.jogo().desenhou);
 }

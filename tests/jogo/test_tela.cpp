@@ -236,11 +236,6 @@ bool entre(const std::vector<std::pair<int, int>>& faixas, int quadro) {
     return false;
 }
 
-bool iguais(const sf::Image& a, const sf::Image& b) {
-    return a.getSize() == b.getSize() && std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(),
-                                                     static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4) == 0;
-}
-
 // The pictures are read back where they can differ: around each switch, and
 // every tenth frame.
 bool olhar(const CasoTroca& caso, int quadro) {
