@@ -18,6 +18,13 @@
 //                                       or a sound that starts (comeco) or
 //                                       stops (fim) at a loud sample
 //       silencio T DURACAO
+//   ouvido espera WAV RELOGIO EPOCA HZ TOLERANCIA DEPOIS SEGUNDOS
+//       while the game plays: waits until the file holds a sound that starts
+//       out of silence at or after that wall-clock moment (as bash's
+//       EPOCHREALTIME), at that pitch (within TOLERANCIA %), and DEPOIS
+//       seconds of the file past its onset; "som EPOCA HZ", its onset on the
+//       wall clock and its pitch, as soon as it is found. Exit status 1
+//       when SECONDS went by first
 //   ouvido relogio WAV RELOGIO
 //       until killed, notes every growth of the file against the wall
 //       clock, "NANOSSEGUNDOS BYTES" a line: the writer writes in real time,
@@ -32,9 +39,9 @@
 #include <complex>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +62,7 @@ struct Audio {
     int bits = 0;
     bool flutuante = false;
     std::size_t cabecalho = 0;         // where the samples start
+    std::size_t primeiro = 0;          // the file's frame that c starts at
     std::vector<std::vector<float>> c; // one vector a channel
     std::size_t quadros() const { return c.empty() ? 0 : c[0].size(); }
 };
@@ -65,12 +73,20 @@ std::uint32_t le32(const unsigned char* p) {
 }
 std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
-// The writer fills in the sizes in the header only when it closes the file:
-// while the game runs, the samples are whatever follows the data chunk's
-// header, up to the last whole frame.
-bool ler(const std::string& arquivo, Audio& a, std::string& erro) {
-    std::ifstream f(arquivo, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+// The file's bytes as they are now, read at once.
+std::vector<unsigned char> bytesDe(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary | std::ios::ate);
+    std::vector<unsigned char> b(f ? static_cast<std::size_t>(f.tellg()) : 0);
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    b.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, f.gcount())));
+    return b;
+}
+
+// The format, and where the samples start. The writer fills in the sizes in
+// the header only when it closes the file: while the game runs, the samples
+// are whatever follows the data chunk's header, up to the last whole frame.
+bool cabecalho(const std::vector<unsigned char>& b, Audio& a, std::string& erro) {
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
         erro = "not a WAV file";
         return false;
@@ -100,12 +116,19 @@ bool ler(const std::string& arquivo, Audio& a, std::string& erro) {
         erro = "no 32-bit float or 16-bit PCM samples found";
         return false;
     }
+    return true;
+}
+
+// The samples from the file's frame `primeiro` on.
+void amostras(const std::vector<unsigned char>& b, Audio& a, std::size_t primeiro) {
     const std::size_t bytes = static_cast<std::size_t>(a.bits / 8), canais = static_cast<std::size_t>(a.canais);
-    const std::size_t n = (b.size() - a.cabecalho) / (bytes * canais);
+    const std::size_t todos = (b.size() - a.cabecalho) / (bytes * canais);
+    a.primeiro = std::min(primeiro, todos);
+    const std::size_t n = todos - a.primeiro;
     a.c.assign(canais, std::vector<float>(n));
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t ch = 0; ch < canais; ++ch) {
-            const unsigned char* s = b.data() + a.cabecalho + (k * canais + ch) * bytes;
+            const unsigned char* s = b.data() + a.cabecalho + ((a.primeiro + k) * canais + ch) * bytes;
             if (a.flutuante) {
                 const std::uint32_t v = le32(s);
                 float x = 0;
@@ -115,6 +138,13 @@ bool ler(const std::string& arquivo, Audio& a, std::string& erro) {
                 a.c[ch][k] = static_cast<float>(static_cast<std::int16_t>(le16(s))) / 32768.0F;
             }
         }
+}
+
+bool ler(const std::string& arquivo, Audio& a, std::string& erro) {
+    const std::vector<unsigned char> b = bytesDe(arquivo);
+    if (!cabecalho(b, a, erro))
+        return false;
+    amostras(b, a, 0);
     return true;
 }
 
@@ -319,6 +349,29 @@ void saltos(const Audio& a, std::vector<std::pair<double, std::string>>& linhas)
     }
 }
 
+// The wall-clock time of the file's first sample, from the growth the
+// clock noted. Frames written by a wall-clock moment lie at or before it:
+// the file's first sample was due no later than the earliest moment minus
+// the time its frames take. A file that shrank was written anew (the game
+// opens the device once to see that there is one): only the last writing
+// counts.
+bool inicioNoRelogio(const Audio& a, const char* relogio, double& inicio) {
+    std::ifstream f(relogio);
+    long long ns = 0, bytes = 0, antes = 0;
+    inicio = 1e300;
+    const double quadro = a.canais * a.bits / 8.0;
+    while (f >> ns >> bytes) {
+        if (bytes < antes)
+            inicio = 1e300;
+        antes = bytes;
+        if (bytes > static_cast<long long>(a.cabecalho))
+            inicio =
+                std::min(inicio, static_cast<double>(ns) / 1e9 -
+                                     (static_cast<double>(bytes) - static_cast<double>(a.cabecalho)) / quadro / a.taxa);
+    }
+    return inicio < 1e300;
+}
+
 int ouvir(const std::string& arquivo, const char* relogio) {
     Audio a;
     std::string erro;
@@ -331,28 +384,9 @@ int ouvir(const std::string& arquivo, const char* relogio) {
     std::printf("formato %d %d %d %s\n", a.canais, a.taxa, a.bits, a.flutuante ? "float" : "pcm");
     std::printf("duracao %.4f\n", static_cast<double>(e.size()) / taxa);
     std::printf("pico %.2f\n", db(e.empty() ? 0 : *std::max_element(e.begin(), e.end())));
-    if (relogio != nullptr) {
-        // Frames written by a wall-clock moment lie at or before it: the
-        // file's first sample was due no later than the earliest moment
-        // minus the time its frames take.
-        // A file that shrank was written anew (the game opens the device
-        // once to see that there is one): only the last writing counts.
-        std::ifstream f(relogio);
-        long long ns = 0, bytes = 0, antes = 0;
-        double inicio = 1e300;
-        const double quadro = a.canais * a.bits / 8.0;
-        while (f >> ns >> bytes) {
-            if (bytes < antes)
-                inicio = 1e300;
-            antes = bytes;
-            if (bytes > static_cast<long long>(a.cabecalho))
-                inicio = std::min(inicio,
-                                  static_cast<double>(ns) / 1e9 -
-                                      (static_cast<double>(bytes) - static_cast<double>(a.cabecalho)) / quadro / taxa);
-        }
-        if (inicio < 1e300)
-            std::printf("inicio %.6f\n", inicio);
-    }
+    double inicio = 0;
+    if (relogio != nullptr && inicioNoRelogio(a, relogio, inicio))
+        std::printf("inicio %.6f\n", inicio);
 
     std::vector<std::pair<double, std::string>> linhas;
     char texto[128];
@@ -434,13 +468,66 @@ int relogio(const std::string& arquivo, const std::string& saida) {
     }
 }
 
+// Reads the file again each time it grows, and hears only what it has not
+// heard yet (from a little before, for the pitch, which is what grew over
+// the stretch before the onset), each sound's pitch once: it keeps up with
+// the writer while the game plays, on a busy machine and a slow build too.
+int espera(const std::string& arquivo, const char* relogio, double epoca, double hz, double tolerancia, double depois,
+           double segundos) {
+    const long long limite = agoraNs() + static_cast<long long>(segundos * 1e9);
+    std::size_t visto = 0;
+    double ouvido = 0; // the file's frame up to which it was heard
+    while (true) {
+        const std::vector<unsigned char> b = bytesDe(arquivo);
+        Audio a;
+        std::string erro;
+        double inicio = 0;
+        if (b.size() != visto && cabecalho(b, a, erro) && inicioNoRelogio(a, relogio, inicio)) {
+            visto = b.size();
+            const double desde = std::max(ouvido, (epoca - inicio) * a.taxa), antes = 0.1 * a.taxa;
+            amostras(b, a, desde > antes ? static_cast<std::size_t>(desde - antes) : 0);
+            const std::vector<double> e = envoltoria(a), m = mono(a);
+            // Next time from the onset of a sound not long enough yet, or
+            // else from the end.
+            double proximo = std::max(desde, static_cast<double>(a.primeiro + e.size()));
+            for (const Trecho& tr : trechos(e, a.taxa)) {
+                const double onde = static_cast<double>(a.primeiro + tr.de);
+                if (onde < desde)
+                    continue;
+                if (static_cast<double>(tr.de) + depois * a.taxa > static_cast<double>(e.size())) {
+                    proximo = onde;
+                    break;
+                }
+                const std::size_t janela = std::min(static_cast<std::size_t>(0.040 * a.taxa), e.size() - tr.de);
+                const double f = altura(m, tr.de, std::max<std::size_t>(janela, a.taxa / 100), a.taxa);
+                if (std::fabs(f - hz) <= hz * tolerancia / 100) {
+                    // At once: the one who asked may be waiting for this
+                    // line rather than for the exit.
+                    std::printf("som %.6f %.1f\n", inicio + onde / a.taxa, f);
+                    std::fflush(stdout);
+                    return 0;
+                }
+            }
+            ouvido = proximo;
+        }
+        if (agoraNs() >= limite)
+            return 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "ouvir") == 0)
         return ouvir(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (argc == 9 && std::strcmp(argv[1], "espera") == 0)
+        return espera(argv[2], argv[3], std::strtod(argv[4], nullptr), std::strtod(argv[5], nullptr),
+                      std::strtod(argv[6], nullptr), std::strtod(argv[7], nullptr), std::strtod(argv[8], nullptr));
     if (argc == 4 && std::strcmp(argv[1], "relogio") == 0)
         return relogio(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: ouvido ouvir WAV [RELOGIO] | ouvido relogio WAV RELOGIO\n");
+    std::fprintf(stderr,
+                 "usage: ouvido ouvir WAV [RELOGIO] | ouvido espera WAV RELOGIO EPOCA HZ TOLERANCIA DEPOIS SEGUNDOS | "
+                 "ouvido relogio WAV RELOGIO\n");
     return 2;
 }

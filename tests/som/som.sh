@@ -4,7 +4,7 @@
 # real time, and palco/ouvido.cpp finds the sounds in it; the wall clock ties
 # each one to the moment the harness saw its event on screen.
 #
-#   tests/som/som.sh partida|menu|escape|sem-dispositivo COMMAND [ARG...]
+#   tests/som/som.sh partida|menu|pausa|escape|sem-dispositivo COMMAND [ARG...]
 #
 # partida: a game played with keys: the start cue, M while it sounds and
 #   until M again (silence, whatever happens meanwhile), a tick at the pitch
@@ -14,6 +14,10 @@
 #   Prints, for each cue that starts out of silence, how far from the frame
 #   that showed its event it lies in the capture.
 # menu: M in the menu: play starts in silence, M again and a tick sounds.
+# pausa: P while a life's cue sounds: the cue goes quiet without a click
+#   and the pause's cue sounds (G4 then C4); silence while paused; P again
+#   and the cue of going on sounds (C4 then G4); paused again, M, and going
+#   on is silent.
 # escape: Escape while the start cue sounds: status 0, nothing on stderr.
 # sem-dispositivo: without a device (and without the capture) the game plays,
 #   says so in one line on stderr, and Escape exits 0.
@@ -25,10 +29,17 @@ CORES=("" 0000ff 00ff00 ffff00)
 # Each cue: the pitch that rises first in it (Hz), how far from it a pitch
 # may lie (%), and the longest it may sound (s).
 declare -A ALTURA=([comeco]=523.25 [cor1]=523.25 [cor2]=659.26 [cor3]=783.99 [pegou1]=523.25 [pegou2]=659.26
-    [pegou3]=783.99 [vida]=220 [derrota]=392)
+    [pegou3]=783.99 [vida]=220 [derrota]=392
+    [pausa]=392 [retomada]=261.63)
 declare -A TOLERA=([vida]=12)
 declare -A DURA=([comeco]=0.6 [cor1]=0.25 [cor2]=0.25 [cor3]=0.25 [pegou1]=0.25 [pegou2]=0.25 [pegou3]=0.25
-    [vida]=0.6 [derrota]=2)
+    [vida]=0.6 [derrota]=2 [pausa]=0.3 [retomada]=0.3)
+# The cues of two notes: the pitch of the second, which rises over the first
+# this long after it (s; the note starts 0.08 s in, and an onset over another
+# sound is placed within half an analysis window).
+declare -A SEGUNDA=([pausa]=261.63 [retomada]=392)
+SEGUNDA_DE=0.05
+SEGUNDA_ATE=0.12
 # How far from its event a cue may lie in the capture (s): the picture and
 # the capture's clock are tied by sampling, and the machine may be busy.
 # After it, further: with both cores taken and the game under the
@@ -57,6 +68,14 @@ erros() {
 palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
 palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA"
+# The paused screen's stand-in: a plain panel, and the sound's word (M) in a
+# colour for on and one for off, read where the game puts it; in play that
+# place is black.
+SOM_LIGADO=00c000
+SOM_DESLIGADO=c000c0
+PALAVRA_DO_SOM="346 261"
+palco imagem "$PALCO_TMP/cwd/lib/pausa.png" 480 430 406080 0 400 60 30 $SOM_LIGADO 60 400 60 30 $SOM_DESLIGADO ||
+    falha "could not make the paused screen's image: $RESPOSTA"
 
 # evento NAME [aprox|- SINCE]: the harness saw it now, and it happened after
 # SINCE (the key went down then, or the last reading did not show it yet): a
@@ -227,7 +246,8 @@ conferir() {
     # Each event against the sounds of the capture, on the wall clock.
     local resultado
     resultado=$(awk -v inicio="$inicio" -v folga="$FOLGA" -v depois="$FOLGA_DEPOIS" -v alturas="$(declare -p ALTURA)" \
-        -v toleras="$(declare -p TOLERA)" -v duras="$(declare -p DURA)" '
+        -v toleras="$(declare -p TOLERA)" -v duras="$(declare -p DURA)" -v segundas="$(declare -p SEGUNDA)" \
+        -v seg_de="$SEGUNDA_DE" -v seg_ate="$SEGUNDA_ATE" '
         function tabela(texto, t,    n, i, par, kv) {
             n = split(texto, par, /\[/)
             for (i = 2; i <= n; i++) {
@@ -236,7 +256,7 @@ conferir() {
                 t[kv[1]] = kv[2] + 0
             }
         }
-        BEGIN { tabela(alturas, alt); tabela(toleras, tol); tabela(duras, dur) }
+        BEGIN { tabela(alturas, alt); tabela(toleras, tol); tabela(duras, dur); tabela(segundas, seg) }
         FNR == NR {
             if ($1 == "som") { n++; t[n] = $2 + inicio; hz[n] = $5; fim[n] = $6; origem[n] = $7 }
             if ($1 == "silencio") { s++; sde[s] = $2 + inicio; sate[s] = $2 + $3 + inicio }
@@ -259,6 +279,17 @@ conferir() {
                 achou = i; break
             }
             if (achou) usado[achou] = 1
+            # A cue of two notes: the next onset is its second.
+            if (achou && nome in seg) {
+                j = achou + 1
+                if (j > n || t[j] - t[achou] < seg_de || t[j] - t[achou] > seg_ate ||
+                    hz[j] < seg[nome] * (1 - tolerancia) || hz[j] > seg[nome] * (1 + tolerancia)) {
+                    print "FALTA " nome " at " quando ": after its " alt[nome] " Hz onset, no " seg[nome] " Hz one " \
+                        seg_de " to " seg_ate " s later; the next: " (j > n ? "none" : sprintf("%.0f Hz at %+.3f s", hz[j], t[j] - t[achou]))
+                    next
+                }
+                usado[j] = 1
+            }
             if (!achou) {
                 perto = ""
                 for (i = 1; i <= n; i++)
@@ -277,7 +308,8 @@ conferir() {
                 if (sozinho || nome == "comeco" || nome == "derrota")
                     print "LONGO " nome " sounds " fimSom - t[achou] " s, more than " dur[nome]
             }
-            printf "ACHOU %s %.1f %.1f %s %s\n", nome, hz[achou], (t[achou] - quando) * 1000, origem[achou], aprox
+            printf "ACHOU %s %.1f %.1f %s %s %.4f\n", nome, hz[achou], (t[achou] - quando) * 1000, origem[achou],
+                (aprox == "" ? "-" : aprox), t[achou] - inicio
         }' "$PALCO_TMP/ouvido" "$PALCO_TMP/eventos")
     echo "$resultado" >"$PALCO_TMP/achados"
     if grep -qE '^(FALTA|LONGO)' <<<"$resultado"; then
@@ -400,6 +432,112 @@ menu() {
     ok "M in the menu: play started in silence, and sound came back with M"
 }
 
+# pausar NAME: P held until the paused screen shows with the sound on;
+# retomar NAME: until play shows again. Each is the event NAME.
+pausar() {
+    local desde=$EPOCHREALTIME
+    palco_segurar p espera 10 pixel $PALAVRA_DO_SOM = $SOM_LIGADO || falha "P did not pause: '$RESPOSTA'"
+    evento "$1" - "$desde"
+}
+retomar() {
+    local desde=$EPOCHREALTIME
+    palco_segurar p espera 10 pixel $PALAVRA_DO_SOM = 000000 || falha "P did not let play go on: '$RESPOSTA'"
+    evento "$1" - "$desde"
+}
+
+# === P, heard: the pause's cue and going on's, silence between, no click.
+pausa() {
+    palco_captura "$PALCO_TMP/som.wav" || falha "could not start the capture"
+    iniciar_jogo "$@"
+    comecar
+    # Standing still, a life goes. P comes while its cue sounds (0.4 s of
+    # one note, gliding down), once the capture holds its onset and 50 ms
+    # more: a cue quieted before the mixer took it up is never heard, and an
+    # onset within 30 ms of another is heard as one with it. The capture is
+    # watched, not the screen, which a slow build shows late; the line that
+    # says it was heard, not the listener's exit, which a sanitizer's check
+    # for leaks may hold up.
+    local ouvido achado="" vida_desde=$EPOCHREALTIME
+    ouvido=$(palco_ouvido) || falha "no listener"
+    read -r achado _ < <("$ouvido" espera "$PALCO_WAV" "$PALCO_TMP/relogio" "$vida_desde" "${ALTURA[vida]}" \
+        "${TOLERA[vida]}" 0.05 30)
+    [ "$achado" = som ] || falha "no life's cue in the capture in 30 s"
+    evento vida - "$vida_desde"
+    pausar pausa
+    # Paused for a second of the capture, P again, and its cue whole.
+    ouvido_espera 1
+    retomar retomada
+    ouvido_espera 0.4
+    ok "P paused play while a life's cue sounded, and P again let it go on"
+
+    # Paused again (its cue is left out: a block may fall past meanwhile),
+    # M, held until the panel says the sound is off, and P.
+    pausar pausa_de_novo
+    ouvido_espera 0.4
+    local desde=$EPOCHREALTIME
+    palco_segurar m espera 10 pixel $PALAVRA_DO_SOM = $SOM_DESLIGADO ||
+        falha "M did not turn the sound off while paused: '$RESPOSTA'"
+    evento mudo - "$desde"
+    # Going on well after M in the capture too, whose clock is tied to the
+    # wall's only within some tens of ms.
+    ouvido_espera 0.2
+    retomar retomada_muda
+    ouvido_espera 0.5
+    PERDER_CEDO=0
+    sair_quieto
+    ok "paused again, M, and P: play went on"
+
+    # The pause's cue came while the life's still sounded (it fades out from
+    # 0.39 s; up to then a cut would click), or the pause quieted nothing:
+    # the game is played again, before anything is judged (a late pause lets
+    # play go on into the next block).
+    # Its cue is looked for before P went down again; none, and it is judged.
+    palco_ouvir || falha "the capture cannot be read"
+    local dentro
+    dentro=$(awk -v desde="$vida_desde" -v ate="$(awk '$1 == "retomada" { print $4 }' "$PALCO_TMP/eventos")" '
+        $1 == "inicio" { i = $2 } $1 == "som" && $2 + i >= desde - 0.3 && $2 + i < ate {
+        if (v == "" && $5 > 193 && $5 < 247) v = $2; else if (v != "" && $5 > 380 && $5 < 404) { printf "%.3f", $2 - v; exit } }' \
+        <<<"$OUVIDO")
+    if [ -n "$dentro" ] && ! awk -v d="$dentro" 'BEGIN { exit !(d < 0.38) }'; then
+        echo "the life's cue had ended before P paused: the pause's cue came $dentro s after its onset" >"$PALCO_TMP/perdeu"
+        exit 3
+    fi
+
+    conferir
+
+    local inicio vida p1 r1 mudo
+    inicio=$(awk '$1 == "inicio" { print $2 }' "$PALCO_TMP/ouvido")
+    vida=$(awk '$1 == "ACHOU" && $2 == "vida" { print $7 }' "$PALCO_TMP/achados")
+    p1=$(awk '$1 == "ACHOU" && $2 == "pausa" { print $7 }' "$PALCO_TMP/achados")
+    r1=$(awk '$1 == "ACHOU" && $2 == "retomada" { print $7 }' "$PALCO_TMP/achados")
+    dentro=$(awk -v v="$vida" -v p="$p1" 'BEGIN { printf "%.3f", p - v }')
+    awk -v d="$dentro" 'BEGIN { exit !(d > 0.03 && d < 0.38) }' ||
+        falha "the pause's cue came $dentro s after the life's onset, not while the life's sounded"
+    ok "the pause came $dentro s into the life's cue, and nothing clicked"
+
+    # Paused: silence from the end of the pause's cue (0.22 s after its
+    # onset, which is placed within 15 ms over another sound) to the onset
+    # of going on's. What still sounded was quieted: the life's cue would
+    # outlast the pause's if the pause came less than 0.16 s into it.
+    local quieto
+    quieto=$(awk -v p="$p1" -v r="$r1" '$1 == "silencio" && $2 >= p && $2 <= p + 0.24 && $2 + $3 >= r - 0.005 {
+        printf "%.3f s from %.3f s after the pause cue", $3, $2 - p; exit }' "$PALCO_TMP/ouvido")
+    [ -n "$quieto" ] || falha "sound while paused: $(awk -v p="$p1" -v r="$r1" \
+        '($1 == "som" || $1 == "silencio") && $2 >= p && $2 < r { printf "%s at %+.3f s for %s s; ", $1, $2 - p, $3 }' \
+        "$PALCO_TMP/ouvido")"
+    ok "paused, silence: $quieto, until going on's cue"
+
+    # Muted while paused: from M going down on (the pause's cue had ended
+    # by then), silence to the end, going on included.
+    mudo=$(awk -v i="$inicio" '$1 == "mudo" { printf "%.4f", $4 - i }' "$PALCO_TMP/eventos")
+    awk -v m="$mudo" '$1 == "duracao" { d = $2 } $1 == "silencio" && $2 <= m + 0.1 { s = $2; l = $3 }
+                      $1 == "som" && $2 > m { som = 1 }
+                      END { exit !(!som && s != "" && s + l >= d - 0.001 && d > m + 0.5) }' "$PALCO_TMP/ouvido" ||
+        falha "sound after M while paused: $(awk -v m="$mudo" '$1 == "som" && $2 > m - 0.5 { printf "%+.3f s from M: %s; ", $2 - m, $0 }' \
+            "$PALCO_TMP/ouvido")"
+    ok "M while paused: going on was silent"
+}
+
 # === Escape while the start cue sounds.
 escape() {
     palco_captura "$PALCO_TMP/som.wav" || falha "could not start the capture"
@@ -443,9 +581,10 @@ case $modo in
 partida) palco_rodada partida "$@" ;;
 escape) palco_rodada escape "$@" ;;
 menu) palco_rodada menu "$@" ;;
+pausa) palco_rodada pausa "$@" ;;
 sem-dispositivo) palco_rodada sem_dispositivo "$@" ;;
 *)
-    echo "usage: som.sh partida|menu|escape|sem-dispositivo COMMAND [ARG...]" >&2
+    echo "usage: som.sh partida|menu|pausa|escape|sem-dispositivo COMMAND [ARG...]" >&2
     exit 2
     ;;
 esac

@@ -3,6 +3,7 @@
 // what it must find, and what it must not.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -92,14 +93,10 @@ struct Linha {
     double num(std::size_t k) const { return std::stod(campos.at(k)); }
 };
 
-std::vector<Linha> ouvir(const std::vector<Tom>& tons, double segundos, const std::vector<std::size_t>& estalos = {}) {
-    std::vector<float> s = sintetizar(tons, segundos);
-    for (const std::size_t k : estalos)
-        s.at(k) += 0.2F;
-    // One file a process: ctest runs the cases side by side.
-    const std::string wav = std::string(::testing::TempDir()) + "ouvido-" + std::to_string(getpid()) + ".wav";
-    gravar(wav, s);
-    FILE* p = popen((std::string(QUADRILO_OUVIDO) + " ouvir " + wav).c_str(), "r");
+// The listener's lines for what it was asked (after "ouvido "), which exits
+// with that status.
+std::vector<Linha> perguntar(const std::string& pergunta, int saida = 0) {
+    FILE* p = popen((std::string(QUADRILO_OUVIDO) + " " + pergunta).c_str(), "r");
     std::vector<Linha> linhas;
     char buf[256];
     while (p != nullptr && std::fgets(buf, sizeof buf, p) != nullptr) {
@@ -111,7 +108,23 @@ std::vector<Linha> ouvir(const std::vector<Tom>& tons, double segundos, const st
             l.campos.push_back(c);
         linhas.push_back(l);
     }
-    EXPECT_EQ(p != nullptr ? pclose(p) : -1, 0);
+    const int r = p != nullptr ? pclose(p) : -1;
+    EXPECT_TRUE(r != -1 && WIFEXITED(r) && WEXITSTATUS(r) == saida) << pergunta << ": status " << r;
+    return linhas;
+}
+
+// One file a process: ctest runs the cases side by side.
+std::string arquivo(const std::string& nome) {
+    return std::string(::testing::TempDir()) + "ouvido-" + std::to_string(getpid()) + nome;
+}
+
+std::vector<Linha> ouvir(const std::vector<Tom>& tons, double segundos, const std::vector<std::size_t>& estalos = {}) {
+    std::vector<float> s = sintetizar(tons, segundos);
+    for (const std::size_t k : estalos)
+        s.at(k) += 0.2F;
+    const std::string wav = arquivo(".wav");
+    gravar(wav, s);
+    std::vector<Linha> linhas = perguntar("ouvir " + wav);
     std::remove(wav.c_str());
     return linhas;
 }
@@ -187,6 +200,37 @@ TEST(Ouvido, UmTomQueDecaiOuDeslizaNaoViraDois) {
     ASSERT_EQ(sons.size(), 1U);
     EXPECT_NEAR(sons[0].num(3), 215, 10);
     EXPECT_TRUE(doTipo(ls, "clique").empty());
+}
+
+// The file as the game leaves it while it plays: the writer's clock noted
+// it whole at 2000 s on the wall clock, so its first sample lies at 2000 s
+// less its length. A catch's cue, then a life's, and the wait is for the
+// life's.
+TEST(Ouvido, EsperaPorUmSomDeUmaAlturaQueComeceDeUmMomentoEmDiante) {
+    const double segundos = 1.0, inicio = 2000 - segundos;
+    const std::string wav = arquivo(".wav"), relogio = arquivo(".relogio");
+    gravar(wav, sintetizar({{0.1, 0.15, 523.25, 0.15}, {0.5, 0.4, 220, 0.15, true, true, 110}}, segundos));
+    std::ofstream(relogio) << "2000000000000 " << 68 + static_cast<long>(segundos * TAXA) * 8 << "\n";
+    // Found, status 0; else status 1 after 0.2 s.
+    const auto espera = [&](double desde, double hz, double depois, int saida) {
+        return doTipo(perguntar("espera " + wav + " " + relogio + " " + std::to_string(inicio + desde) + " " +
+                                    std::to_string(hz) + " 12 " + std::to_string(depois) + " 0.2",
+                                saida),
+                      "som");
+    };
+    // From before both: the catch's is not at the life's pitch.
+    const std::vector<Linha> vida = espera(0, 220, 0.05, 0);
+    ASSERT_EQ(vida.size(), 1U);
+    EXPECT_NEAR(vida[0].num(0), inicio + 0.5, 0.001);
+    EXPECT_NEAR(vida[0].num(1), 215, 10);
+    // From the middle of the catch's: one already sounding does not start.
+    const std::vector<Linha> pegou = espera(0.15, 523.25, 0.05, 1);
+    EXPECT_TRUE(pegou.empty());
+    // Not long enough past the onset yet.
+    const std::vector<Linha> cedo = espera(0, 220, 0.6, 1);
+    EXPECT_TRUE(cedo.empty());
+    std::remove(wav.c_str());
+    std::remove(relogio.c_str());
 }
 
 } // namespace
