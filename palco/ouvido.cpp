@@ -50,6 +50,11 @@ namespace {
 
 // Quieter than this is silence: the game's sounds fade to exactly zero.
 const double LIMIAR = 1e-3; // -60 dBFS
+// A jump smaller than this is no click. OpenAL Soft 1.24 (Debian 13), gliding
+// a voice's gain down while the machine is busy, leaves steps of -59.4 dBFS,
+// at the silence's own level; a voice cut or started mid-wave jumps by tens of
+// dB more (a cue at -16 dBFS cut while it sounds: -20 dBFS and louder).
+const double LIMIAR_DO_SALTO = 3e-3; // -50 dBFS
 // A gap shorter than this does not end a sound.
 const double PAUSA = 0.020;
 // A sound that starts or stops louder than this clicks.
@@ -334,7 +339,7 @@ void saltos(const Audio& a, std::vector<std::pair<double, std::string>>& linhas)
         for (std::size_t k = 0; k < n; ++k)
             soma[k + 1] = soma[k] + d2[k] * d2[k];
         for (std::size_t k = 1; k + 1 < n; ++k) {
-            if (std::fabs(d2[k]) <= LIMIAR)
+            if (std::fabs(d2[k]) <= LIMIAR_DO_SALTO)
                 continue;
             const std::size_t de = k > meia ? k - meia : 0, ate = std::min(n, k + meia + 1);
             const double rms = std::sqrt((soma[ate] - soma[de]) / static_cast<double>(ate - de));
