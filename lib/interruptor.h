@@ -2,8 +2,9 @@
 #define QUADRILO_INTERRUPTOR_H
 
 // A key that switches something on and off (C the marks, M the sound, F11
-// full screen): it switches in the frame the key goes down, once however long
-// the key stays down, and never again until it has been let go.
+// full screen, P the pause, with Pause and the pad's Start): it switches in
+// the frame the key goes down, once however long the key stays down, and
+// never again until it has been let go.
 class Interruptor {
   public:
     explicit Interruptor(bool ligado = false) : estado(ligado) {}

@@ -62,9 +62,10 @@ struct Jogo {
     Lote lote;            // what a frame of play draws, in one call
 };
 
-// The three screens, read relative to the working directory; the menu is
-// decoded now, the lost and won screens when they first show. An image that
-// cannot be read leaves its screen black.
+// The four pictures (the menu, the lost and won screens, the paused screen's
+// panel), read relative to the working directory; the menu is decoded now,
+// the others when they first show. An image that cannot be read leaves its
+// screen black, and the paused screen without its panel.
 void carregarImagens(Jogo& jogo);
 
 // Seeds the spawner and stands the life markers up.
