@@ -17,6 +17,16 @@ const int B_VELOCIDADE = 8;
 const float P_LARGURA = 80;
 const float P_ALTURA = 20;
 const float P_VELOCIDADE = 10;
+// The three columns of caught blocks, right of the play field: the paddle's
+// kind picks one (1 blue, 2 green, 3 yellow). Their centres stand at x 392,
+// 432 and 472, a block's width and a gap of 8 apart; the blue one's left edge
+// is 56 right of the field. A column stacks its blocks up from the bottom of
+// the window, a block and a gap of 10 a place: place 0, the lowest, has its
+// centre one such step above the bottom (y 438), place 9, the top, y 60.
+const int F_X_DA_PRIMEIRA = 392;       // the blue column's centre
+const int F_DISTANCIA = B_LARGURA + 8; // from one column's centre to the next
+const int F_DEGRAU = B_ALTURA + 10;    // from one place's centre to the next up
+const int F_FUNDO = ALTURA - F_DEGRAU; // the lowest place's centre
 
 // Answers "is this key held right now?". The game passes one that reads the
 // real keyboard; tests pass a script.
@@ -173,12 +183,11 @@ template <class T>
 bool colocaNaFila(Player P, Bloco& B, T& F) {
     if (!estaColidindo(P, B))
         return false;
-    int y;
-    if (!F.Cheio())
-        y = 438 - 42 * F.getTamanho();
-    else
-        y = 522 - 42 * F.getTamanho();
-    const int x = 40 * P.getTipo() + 352;
+    // The place, counted from the bottom (0): the next free one, or in a full
+    // column the one below the top (8).
+    const int lugar = F.Cheio() ? F.getTamanho() - 2 : F.getTamanho();
+    const int y = F_FUNDO - F_DEGRAU * lugar;
+    const int x = F_X_DA_PRIMEIRA + F_DISTANCIA * (P.getTipo() - 1);
     B.setPos(static_cast<float>(x), static_cast<float>(y));
     F.Adicionar(B);
     return true;

@@ -3,6 +3,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "lib/classes.h"
 #include "lib/marca.h"
 #include "lib/node.h"
 
@@ -72,17 +73,18 @@ class Fila {
     }
 
     // A full column re-stacks itself, so that after a drop every block moves
-    // down one place: the head at the bottom, the tail at the top.
+    // down one place: the head at the bottom, the tail at the top (the places
+    // of lib/classes.h).
     template <class Alvo>
     void Desenhar(Alvo& janela) {
         if (tamanho == tam_max) {
-            int i = 1;
+            int lugar = 0;
             for (Node<T>* atual = p_inicio; atual != nullptr; atual = atual->next) {
                 const auto pos = atual->info.getPos();
-                atual->info.setPos(pos.x, static_cast<float>(BASE - DEGRAU * i));
+                atual->info.setPos(pos.x, static_cast<float>(F_FUNDO - F_DEGRAU * lugar));
                 atual->info.update();
                 atual->info.Desenhar(janela);
-                ++i;
+                ++lugar;
             }
             return;
         }
@@ -99,9 +101,6 @@ class Fila {
     }
 
   private:
-    static constexpr int BASE = 480;  // the bottom of the window
-    static constexpr int DEGRAU = 42; // a block and its gap
-
     void liberarInicio() {
         Node<T>* velho = p_inicio;
         p_inicio = velho->next;
