@@ -3,23 +3,27 @@
 
 #include <cstdint>
 
-// The cues the game plays. The rules decide which cues a frame plays; a Som
-// makes them heard (or, in the tests, writes them down).
-enum class Deixa : std::uint8_t {
-    PEGOU_1, // a catch into the blue column; the green and yellow ones follow
-    PEGOU_2,
-    PEGOU_3,
-    COR_1, // the paddle turned blue; green and yellow follow
-    COR_2,
-    COR_3,
-    VIDA,     // a block missed: a life lost
-    COMECO,   // Return in the menu: play starts
-    DERROTA,  // the lost screen
-    VITORIA,  // the won screen
-    PAUSA,    // play paused
-    RETOMADA, // play goes on
-};
-const int N_DEIXAS = 12;
+#include "lib/deixas.h"
+
+// The cues the game plays, one for each row of QUADRILO_DEIXAS
+// (lib/deixas.h), in its order. The rules decide which cues a frame plays; a
+// Som makes them heard (or, in the tests, writes them down).
+#define QUADRILO_NOME_DA_DEIXA(nome, ...) nome,
+enum class Deixa : std::uint8_t { QUADRILO_DEIXAS(QUADRILO_NOME_DA_DEIXA) };
+#undef QUADRILO_NOME_DA_DEIXA
+
+#define QUADRILO_UMA_DEIXA(...) +1
+const int N_DEIXAS = 0 QUADRILO_DEIXAS(QUADRILO_UMA_DEIXA);
+#undef QUADRILO_UMA_DEIXA
+
+// A cue's name in the table, for messages.
+inline const char* nomeDaDeixa(Deixa deixa) {
+#define QUADRILO_TEXTO_DA_DEIXA(nome, ...) #nome,
+    const char* const nomes[] = {QUADRILO_DEIXAS(QUADRILO_TEXTO_DA_DEIXA)};
+#undef QUADRILO_TEXTO_DA_DEIXA
+    const auto d = static_cast<int>(deixa);
+    return d < N_DEIXAS ? nomes[d] : "?";
+}
 
 // The catch cue and the colour cue of a kind (1 to 3).
 inline Deixa deixaDePegar(int tipo) { return static_cast<Deixa>(static_cast<int>(Deixa::PEGOU_1) + tipo - 1); }
@@ -36,6 +40,7 @@ class Deixas {
     void Juntar(const Deixas& outras) { bits = static_cast<std::uint16_t>(bits | outras.bits); }
 
   private:
+    static_assert(N_DEIXAS <= 16, "one bit a cue");
     static std::uint16_t bit(Deixa d) { return static_cast<std::uint16_t>(1U << static_cast<unsigned>(d)); }
     std::uint16_t bits = 0;
 };

@@ -124,6 +124,8 @@ bool Partida::quadro() {
     const Foto antes = foto();
     const Teclado segurada = teclas.leitor();
     const Teclado leitor = [this, &segurada](sf::Keyboard::Key t) {
+        if (t >= 0 && t < sf::Keyboard::KeyCount)
+            pedidas.set(t);
         return foco && (segurada(t) || segura(controle, t));
     };
     if (!::quadro(jogo(), destino, leitor))

@@ -8,6 +8,7 @@
 // and picks its kind block by block.
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -131,6 +132,8 @@ class Partida {
     int quadrosDeJogo() const { return jogados; }
     const std::vector<Lancamento>& lancamentos() const { return livro; }
     int vidasPerdidas() const { return perdidas; }
+    // Every key a frame of this game has asked for, held or not.
+    const std::bitset<sf::Keyboard::KeyCount>& teclasPedidas() const { return pedidas; }
     int contar(Lancamento::Fim fim) const;
 
   private:
@@ -143,6 +146,7 @@ class Partida {
     int perdidas = 0;
     std::vector<Lancamento> livro;
     std::array<int, 10> lancamentoNoSlot;
+    std::bitset<sf::Keyboard::KeyCount> pedidas;
 };
 
 // Drives a fresh game into a state: MENU as it is; JOGANDO a few blocks into

@@ -15,18 +15,12 @@ namespace {
 
 using K = sf::Keyboard;
 
-const char* nome(Deixa d) {
-    const char* nomes[] = {"PEGOU_1", "PEGOU_2", "PEGOU_3", "COR_1",   "COR_2", "COR_3",
-                           "VIDA",    "COMECO",  "DERROTA", "VITORIA", "PAUSA", "RETOMADA"};
-    return nomes[static_cast<int>(d)];
-}
-
 using Ouvidas = std::vector<Deixa>;
 
 std::string texto(const Ouvidas& ouvidas) {
     std::string s = "{";
     for (const Deixa d : ouvidas)
-        s += std::string(" ") + nome(d);
+        s += std::string(" ") + nomeDaDeixa(d);
     return s + " }";
 }
 

@@ -13,20 +13,13 @@
 
 namespace {
 
-struct Limite {
-    const char* nome;
-    float segundos; // the longest it may last
-    Deixa deixa;
-};
-
-// A tick or a catch at most 0.25 s, a miss or the start 0.6 s, the outcomes
-// 2 s: short enough never to pile up.
-const Limite LIMITES[] = {
-    {"PEGOU_1", 0.25f, Deixa::PEGOU_1}, {"PEGOU_2", 0.25f, Deixa::PEGOU_2}, {"PEGOU_3", 0.25f, Deixa::PEGOU_3},
-    {"COR_1", 0.25f, Deixa::COR_1},     {"COR_2", 0.25f, Deixa::COR_2},     {"COR_3", 0.25f, Deixa::COR_3},
-    {"VIDA", 0.6f, Deixa::VIDA},        {"COMECO", 0.6f, Deixa::COMECO},    {"DERROTA", 2.0f, Deixa::DERROTA},
-    {"VITORIA", 2.0f, Deixa::VITORIA},  {"PAUSA", 0.25f, Deixa::PAUSA},     {"RETOMADA", 0.25f, Deixa::RETOMADA},
-};
+// Every cue of the table, each as its own case named after its row.
+std::vector<Deixa> todas() {
+    std::vector<Deixa> deixas;
+    for (int d = 0; d < N_DEIXAS; ++d)
+        deixas.push_back(static_cast<Deixa>(d));
+    return deixas;
+}
 
 int pico(const std::vector<sf::Int16>& s) {
     int maior = 0;
@@ -52,13 +45,14 @@ double tomNoInicio(const std::vector<sf::Int16>& s) {
     return tom(s, 6 * ms, 40 * ms);
 }
 
-class SinteseDe : public ::testing::TestWithParam<Limite> {};
+class SinteseDe : public ::testing::TestWithParam<Deixa> {};
 
 TEST_P(SinteseDe, StartsAndEndsInSilenceWithoutAJumpAndIsShort) {
-    const Limite& l = GetParam();
-    const std::vector<sf::Int16> s = sintetizar(l.deixa);
+    const std::vector<sf::Int16> s = sintetizar(GetParam());
     ASSERT_GT(s.size(), S_TAXA / 50) << "at least 20 ms";
-    EXPECT_LE(static_cast<float>(s.size()) / S_TAXA, l.segundos);
+    // As long as its row allows, and short enough never to pile up.
+    EXPECT_LE(static_cast<double>(s.size()) / S_TAXA, duracaoMaxima(GetParam()));
+    EXPECT_LE(duracaoMaxima(GetParam()), 2.0);
     EXPECT_EQ(s.front(), 0);
     EXPECT_EQ(s.back(), 0);
     // No step bigger than its own loudest tone allows: the cues go up to
@@ -78,8 +72,10 @@ TEST_P(SinteseDe, StartsAndEndsInSilenceWithoutAJumpAndIsShort) {
     EXPECT_GT(pico(s), 32767 / 50) << "heard at all: over -34 dBFS";
 }
 
-INSTANTIATE_TEST_SUITE_P(Deixas, SinteseDe, ::testing::ValuesIn(LIMITES),
-                         [](const ::testing::TestParamInfo<Limite>& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Deixas, SinteseDe, ::testing::ValuesIn(todas()),
+                         [](const ::testing::TestParamInfo<Deixa>& info) {
+                             return std::string(nomeDaDeixa(info.param));
+                         });
 
 TEST(Sintese, EachColumnsCatchHasItsOwnPitchBlueLowestYellowHighest) {
     const double azul = tomNoInicio(sintetizar(Deixa::PEGOU_1));
@@ -133,8 +129,8 @@ TEST(Sintese, TheLoudestMixesStayUnderMinusSixDecibels) {
         EXPECT_LT(pico(sintetizar(tela)) + ticks, 32767 / 2);
     // Play goes on in the frame it is resumed, with whatever that frame sounds.
     EXPECT_LT(pico(sintetizar(Deixa::RETOMADA)) + mistura, 32767 / 2);
-    for (const Limite& l : LIMITES)
-        EXPECT_LE(pico(sintetizar(l.deixa)), 32767 / 5) << l.nome << ": -14 dBFS at most";
+    for (const Deixa d : todas())
+        EXPECT_LE(pico(sintetizar(d)), 32767 / 5) << nomeDaDeixa(d) << ": -14 dBFS at most";
 }
 
 } // namespace
