@@ -32,11 +32,12 @@
 //       vidas                  red life markers, 0 to 3
 //       marcas                 dark dots on the paddle
 //       colunas                blocks standing in the columns
-//       diferenca PNG FUZZ [X Y W H]
+//       diferenca PNG FUZZ [X Y W H [IX IY]]
 //                              pixels that differ from the image by more than
 //                              FUZZ (0-255) in any channel; with numbers, only
-//                              the image's top-left W x H, laid at X Y (a
-//                              panel drawn over the field). Pixels the image
+//                              the image's top-left W x H, or its W x H from
+//                              IX IY, laid at X Y (a panel drawn over the
+//                              field, or one piece of it). Pixels the image
 //                              leaves see-through (alpha below 255) are not
 //                              counted: what lies under them shows there
 //       icone [PNG]            the window's icon: "nenhum", else its size, or
@@ -51,7 +52,9 @@
 //   espera SEGUNDOS CONSULTA = VALOR
 //                              reads until the reading is VALOR, where a word
 //                              * stands for any; "ok READING", or "nao LAST"
-//                              when the time is up
+//                              when the time is up. With != for =, until a
+//                              reading that is not VALOR (a reading that
+//                              fails counts as neither)
 //   historico SEGUNDOS CONSULTA = VALOR
 //                              the same, answering with every change seen on
 //                              the way: "ok FIRST ... VALOR"
@@ -261,9 +264,10 @@ class Palco {
             valor = std::to_string(marcasDaRaquete(q));
         else if (c == "colunas")
             valor = std::to_string(nasColunas(q));
-        else if (c == "diferenca" && (p.size() == 3 || p.size() == 7))
+        else if (c == "diferenca" && (p.size() == 3 || p.size() == 7 || p.size() == 9))
             return diferenca(q, p[1], numero(p[2]), valor,
-                             p.size() == 7 ? Campo{numero(p[3]), numero(p[4]), numero(p[5]), numero(p[6])} : Campo{});
+                             p.size() >= 7 ? Campo{numero(p[3]), numero(p[4]), numero(p[5]), numero(p[6])} : Campo{},
+                             p.size() == 9 ? numero(p[7]) : 0, p.size() == 9 ? numero(p[8]) : 0);
         else {
             valor = "unknown command: " + juntar(p.begin(), p.end());
             return false;
@@ -271,23 +275,25 @@ class Palco {
         return true;
     }
 
-    // espera|historico SEGUNDOS CONSULTA... = VALOR
+    // espera|historico SEGUNDOS CONSULTA... = VALOR, or != VALOR
     std::string esperar(const Palavras& p) {
-        auto igual = std::find(p.begin(), p.end(), "=");
-        if (p.size() < 5 || igual == p.end() || igual - p.begin() < 3)
-            return "erro: usage: " + p[0] + " SECONDS QUERY... = VALUE";
-        const Palavras consulta(p.begin() + 2, igual);
-        const std::string alvo = juntar(igual + 1, p.end());
+        auto sinal = std::find_if(p.begin(), p.end(), [](const std::string& w) { return w == "=" || w == "!="; });
+        if (p.size() < 5 || sinal == p.end() || sinal - p.begin() < 3)
+            return "erro: usage: " + p[0] + " SECONDS QUERY... = VALUE (or != VALUE)";
+        const bool outro = *sinal == "!=";
+        const Palavras consulta(p.begin() + 2, sinal);
+        const std::string alvo = juntar(sinal + 1, p.end());
         const Relogio::time_point limite = prazo(std::atof(p[1].c_str()));
         std::string vistos, ultimo;
         while (true) {
             std::string valor;
-            if (!ler(consulta, valor) && valor.rfind("unknown", 0) == 0)
+            const bool lido = ler(consulta, valor);
+            if (!lido && valor.rfind("unknown", 0) == 0)
                 return "erro: " + valor;
             if (valor != ultimo)
                 vistos += (vistos.empty() ? "" : " ") + valor;
             ultimo = valor;
-            if (combina(valor, alvo))
+            if (outro ? lido && !combina(valor, alvo) : combina(valor, alvo))
                 return "ok " + (p[0] == "historico" ? vistos : valor);
             if (Relogio::now() >= limite)
                 return "nao " + (p[0] == "historico" ? vistos : valor);
@@ -309,8 +315,10 @@ class Palco {
         return "nao " + primeiro;
     }
 
-    // Where the image lies: no width, all of it at the top-left corner.
-    bool diferenca(const Quadro& q, const std::string& arquivo, int fuzz, std::string& valor, const Campo& lugar) {
+    // Where the image lies: no width, all of it at the top-left corner. The
+    // part of the image compared starts at (ix, iy).
+    bool diferenca(const Quadro& q, const std::string& arquivo, int fuzz, std::string& valor, const Campo& lugar,
+                   int ix, int iy) {
         const sf::Image* imagem = carregar(arquivo);
         if (imagem == nullptr) {
             valor = "cannot read " + arquivo;
@@ -318,14 +326,16 @@ class Palco {
         }
         const unsigned largura = lugar.largura > 0 ? static_cast<unsigned>(lugar.largura) : imagem->getSize().x;
         const unsigned altura = lugar.largura > 0 ? static_cast<unsigned>(lugar.altura) : imagem->getSize().y;
-        if (largura > imagem->getSize().x || altura > imagem->getSize().y) {
-            valor = arquivo + " is smaller than " + std::to_string(largura) + " x " + std::to_string(altura);
+        if (ix < 0 || iy < 0 || static_cast<unsigned>(ix) + largura > imagem->getSize().x ||
+            static_cast<unsigned>(iy) + altura > imagem->getSize().y) {
+            valor = arquivo + " holds no " + std::to_string(largura) + " x " + std::to_string(altura) + " from " +
+                    std::to_string(ix) + " " + std::to_string(iy);
             return false;
         }
         long n = 0;
         for (unsigned y = 0; y < altura; ++y)
             for (unsigned x = 0; x < largura; ++x) {
-                const sf::Color e = imagem->getPixel(x, y);
+                const sf::Color e = imagem->getPixel(static_cast<unsigned>(ix) + x, static_cast<unsigned>(iy) + y);
                 if (e.a < 255)
                     continue;
                 const std::uint32_t v = q.pixel(lugar.x + static_cast<int>(x), lugar.y + static_cast<int>(y));

@@ -6,6 +6,9 @@
 // reading whole frames more often kept the server busy enough to delay the
 // frames of the program being measured.
 //
+// It never presses P or Pause: a paused game draws its still screen once and
+// then nothing, and the benchmarks it plays for measure the frames of play.
+//
 // Prints "cheio" once the three columns are full (from then on every frame
 // draws as much as play ever does) and, when it is killed, "vidas N" with
 // the lives it still saw.

@@ -1,15 +1,23 @@
 // The fuzzer's target: the input is a seed and a script of held keys, played
 // on the real frame code with every frame checked. A broken rule aborts.
 //
-// Input: 4 bytes of seed, then pairs (keys, frames): the keys byte holds
-// Left, Right, 1, 2, 3 and Return in its low six bits; bit 6 lets the
-// autopilot steer instead: bit 0 then asks it to match colours, and bits 1
-// to 5 hold C, M, F11, Alt and Return (the switches, Alt+Enter with bits 4
-// and 5); bit 7 is Escape. They are held for (frames & 0x7f) + 1 frames.
+// Input: 4 bytes of seed, then pairs (keys, frames), each held for
+// (frames & 0x7f) + 1 frames. The keys byte's bits 6 and 7 say what its low
+// six bits hold:
+//   neither: Left, Right, 1, 2, 3 and Return;
+//   bit 6:   the autopilot steers; bit 0 asks it to match colours, and bits 1
+//            to 5 hold C, M, F11, Alt and Return (the switches, Alt+Enter
+//            with bits 4 and 5);
+//   bit 7:   Escape, with Left, Right, 1, 2, 3 and Return;
+//   both:    the pause's key, P (Pause when the frames byte is odd), with
+//            Left, Right, 1, 2, 3 and Return.
+// Escape ends the run in its first frame, before anything else happens, so
+// nothing else an Escape byte held ever counted: with bit 6 it now holds the
+// pause's key instead, and every input without it plays as it always did.
 // With the frames byte's bit 7 set, what a gamepad can hold is held on the
 // pad instead (arrows on the d-pad, 1 2 3 on X A Y, Return on Start, Escape
-// on Back and Start), and its stick leans by an amount the frames byte gives,
-// inside the dead zone or out.
+// on Back and Start; P and Pause stay on the keyboard), and its stick leans
+// by an amount the frames byte gives, inside the dead zone or out.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +38,8 @@ const long MAXIMO_DE_QUADROS = 4000;
 void aplicar(std::uint8_t byte, std::uint8_t quadros, const Jogo& jogo, Teclas& teclas, Controle& controle) {
     teclas.soltarTodas();
     controle = Controle{};
-    if (byte & 0x40) {
+    const bool pausa = (byte & 0xc0) == 0xc0;
+    if ((byte & 0x40) && !pausa) {
         seguirBloco(jogo, teclas, (byte & 0x01) != 0);
         const sf::Keyboard::Key chaves[] = {sf::Keyboard::C, sf::Keyboard::M, sf::Keyboard::F11, sf::Keyboard::LAlt,
                                             sf::Keyboard::Return};
@@ -44,7 +53,9 @@ void aplicar(std::uint8_t byte, std::uint8_t quadros, const Jogo& jogo, Teclas& 
             if (byte & (1 << bit))
                 teclas.segurar({teclasDoByte[bit]});
     }
-    if (byte & 0x80)
+    if (pausa)
+        teclas.segurar({(quadros & 0x01) ? sf::Keyboard::Pause : sf::Keyboard::P});
+    else if (byte & 0x80)
         teclas.segurar({sf::Keyboard::Escape});
     if (quadros & 0x80) {
         passarAoControle(teclas, controle, false);

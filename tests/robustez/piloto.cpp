@@ -58,6 +58,26 @@ void Piloto::usarControle(Teclas& teclas, Controle& controle) {
         controle.conectado = false;
 }
 
+// The pause's keys, P or Pause, in every mode: pressed now and then, and soon
+// again once paused, so that the soak sees pauses from the keyboard (and
+// presses in the menu and after the end, where they do nothing) while most of
+// its frames are still played. Held for up to 20 frames: held on, a press
+// pauses once.
+void Piloto::pausar(const Jogo& jogo, Teclas& teclas) {
+    teclas.soltar({sf::Keyboard::P, sf::Keyboard::Pause});
+    if (segurandoPausa > 0) {
+        --segurandoPausa;
+        teclas.segurar({teclaDaPausa});
+        return;
+    }
+    const double chance = jogo.pausa.ligado() ? 1.0 / 30 : 1.0 / 600;
+    if (!std::bernoulli_distribution(chance)(gerador))
+        return;
+    teclaDaPausa = std::bernoulli_distribution(0.5)(gerador) ? sf::Keyboard::P : sf::Keyboard::Pause;
+    segurandoPausa = std::uniform_int_distribution<int>(0, 19)(gerador);
+    teclas.segurar({teclaDaPausa});
+}
+
 void Piloto::sortearModo() {
     // Mostly the autopilot, in long stretches, so that games last long enough
     // to fill and win the columns; the random stretches are short, or every
@@ -103,6 +123,7 @@ void Piloto::escolher(const Jogo& jogo, Teclas& teclas, Controle& controle) {
             teclas.segurar({t});
         else
             teclas.soltar({t});
+    pausar(jogo, teclas);
     controle = Controle{};
     if (peloControle)
         usarControle(teclas, controle);

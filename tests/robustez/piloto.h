@@ -36,12 +36,15 @@ class Piloto {
 
     void sortearModo();
     void usarControle(Teclas& teclas, Controle& controle);
+    void pausar(const Jogo& jogo, Teclas& teclas);
 
     std::mt19937 gerador;
     Modo modo = ACERTANDO;
     int restantes = 0;         // frames left in this mode
     bool peloControle = false; // this stretch played on the pad
     bool pelaAlavanca = false; // steering with the stick, not the d-pad
+    sf::Keyboard::Key teclaDaPausa = sf::Keyboard::P;
+    int segurandoPausa = 0; // frames left holding it
 };
 
 #endif

@@ -78,6 +78,7 @@ const long N_TAMANHOS = sizeof TAMANHOS / sizeof TAMANHOS[0];
 struct Totais {
     long quadros = 0, jogos = 0, vencidos = 0, perdidos = 0, abandonados = 0;
     long capturados = 0, blocosPerdidos = 0;
+    long pausas = 0, pausasPeloTeclado = 0, quadrosPausados = 0;
 };
 
 struct Falha {
@@ -111,7 +112,16 @@ Falha jogarUmJogo(unsigned int semente, Piloto& piloto, long quadrosRestantes, V
         const bool fim = jogo.gameState >= PERDEU && depoisDoFim-- <= 0;
         if (fim || escape(gerador))
             teclas.segurar({sf::Keyboard::Escape});
+        const bool pausado = jogo.pausa.ligado();
         const bool continuou = quadro(jogo, janela, leitorCom(teclas, controle));
+        if (jogo.pausa.ligado()) {
+            ++totais.quadrosPausados;
+            if (!pausado) {
+                ++totais.pausas;
+                if (teclas.segura(sf::Keyboard::P) || teclas.segura(sf::Keyboard::Pause))
+                    ++totais.pausasPeloTeclado;
+            }
+        }
         // Frames never displayed pile up inside the software GL driver, which
         // grows without bound; one display a second of game time keeps it level.
         if (q % 60 == 59)
@@ -169,6 +179,9 @@ int main(int argc, char** argv) {
     std::printf("%ld games: %ld won, %ld lost, %ld left by Escape or cut off; %ld blocks caught, %ld missed\n",
                 totais.jogos, totais.vencidos, totais.perdidos, totais.abandonados, totais.capturados,
                 totais.blocosPerdidos);
+    std::printf("%ld pauses (%ld from the keyboard, the others from the pad's Start); %ld frames paused (%.1f%%)\n",
+                totais.pausas, totais.pausasPeloTeclado, totais.quadrosPausados,
+                100.0 * static_cast<double>(totais.quadrosPausados) / static_cast<double>(totais.quadros));
     heap.relatar();
     return 0;
 }
