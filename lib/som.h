@@ -2,6 +2,7 @@
 #define QUADRILO_SOM_H
 
 #include <cstdint>
+#include <iterator>
 
 #include "lib/deixas.h"
 
@@ -12,17 +13,16 @@
 enum class Deixa : std::uint8_t { QUADRILO_DEIXAS(QUADRILO_NOME_DA_DEIXA) };
 #undef QUADRILO_NOME_DA_DEIXA
 
-#define QUADRILO_UMA_DEIXA(...) +1
-const int N_DEIXAS = 0 QUADRILO_DEIXAS(QUADRILO_UMA_DEIXA);
-#undef QUADRILO_UMA_DEIXA
-
-// A cue's name in the table, for messages.
-inline const char* nomeDaDeixa(Deixa deixa) {
+// The rows' names, in order, for messages; there are as many cues.
 #define QUADRILO_TEXTO_DA_DEIXA(nome, ...) #nome,
-    const char* const nomes[] = {QUADRILO_DEIXAS(QUADRILO_TEXTO_DA_DEIXA)};
+inline constexpr const char* NOMES_DAS_DEIXAS[] = {QUADRILO_DEIXAS(QUADRILO_TEXTO_DA_DEIXA)};
 #undef QUADRILO_TEXTO_DA_DEIXA
+const int N_DEIXAS = static_cast<int>(std::size(NOMES_DAS_DEIXAS));
+
+// A cue's name in the table.
+inline const char* nomeDaDeixa(Deixa deixa) {
     const auto d = static_cast<int>(deixa);
-    return d < N_DEIXAS ? nomes[d] : "?";
+    return d < N_DEIXAS ? NOMES_DAS_DEIXAS[d] : "?";
 }
 
 // The catch cue and the colour cue of a kind (1 to 3).

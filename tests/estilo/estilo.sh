@@ -3,13 +3,18 @@
 # when the test runs (lib/, p1.cpp, tests/, bench/, palco/), so new files are
 # covered without being listed anywhere.
 #
-#   estilo.sh formato|tidy|cppcheck SOURCE_DIR BUILD_DIR
+#   estilo.sh formato|tidy|cppcheck SOURCE_DIR BUILD_DIR [FILE...]
 #
+# FILE...: only these sources (paths from SOURCE_DIR); CTest gives tidy one
+# file a test.
 # formato: clang-format (.clang-format) would change nothing.
 # tidy:    clang-tidy (.clang-tidy) finds nothing, with the flags of the build's
 #          compile_commands.json (files the build does not compile borrow the
 #          flags of a neighbour). The build leaves the standard to g++, whose
-#          default is C++17; clang's is older, so it is named.
+#          default is C++17; clang's is older, so it is named. A file
+#          found clean is noted in BUILD_DIR/estilo/limpos under a hash of
+#          everything its verdict depends on (chave_tidy, below), and not
+#          checked again while that stays the same.
 # cppcheck: cppcheck finds nothing but what tests/estilo/cppcheck.supp names.
 set -euo pipefail
 modo=$1 fonte=$(cd "$2" && pwd) build=$(cd "$3" && pwd)
@@ -30,12 +35,60 @@ if [ "$tem" != "$quer" ]; then
     exit 77
 fi
 
+todas() { find lib tests bench palco p1.cpp -type f \( -name "$@" \) -print0 2>/dev/null | sort -z; }
 fontes=()
-while IFS= read -r -d '' f; do
-    fontes+=("$f")
-done < <(find lib tests bench palco p1.cpp -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) -print0 2>/dev/null | sort -z)
+if [ $# -gt 3 ]; then
+    fontes=("${@:4}")
+else
+    while IFS= read -r -d '' f; do
+        fontes+=("$f")
+    done < <(todas '*.cpp' -o -name '*.h' -o -name '*.hpp')
+fi
 [ ${#fontes[@]} -gt 0 ] || { echo "FAIL: no sources found in $fonte" >&2; exit 1; }
 echo "${#fontes[@]} files"
+
+# The headers of the tree a file includes, as its last compile listed them
+# (the depfile beside its object); for a file the build does not compile,
+# every header of the tree.
+cabecalhos() {
+    local f=$1 alvo entradas dir comando obj
+    alvo="\"file\": \"$fonte/$f\""
+    entradas=$(awk -v alvo="$alvo" '{ l[NR] = $0 } index($0, alvo) { print l[NR - 2]; print l[NR - 1] }' \
+        "$build/compile_commands.json")
+    if [ -z "$entradas" ]; then
+        todas '*.h' -o -name '*.hpp' | tr '\0' '\n'
+        return
+    fi
+    while IFS= read -r dir && IFS= read -r comando; do
+        dir=$(sed -n 's/^ *"directory": "\(.*\)",$/\1/p' <<<"$dir")
+        obj=$(sed -n 's/.* -o \([^ ]*\) .*/\1/p' <<<"$comando")
+        if [ ! -f "$dir/$obj.d" ]; then
+            todas '*.h' -o -name '*.hpp' | tr '\0' '\n'
+            return
+        fi
+        tr -s ' \\' '\n\n' <"$dir/$obj.d" | sed -n "s|^$fonte/\(.*\.h\(pp\)\?\)$|\1|p"
+    done <<<"$entradas"
+}
+
+# What clang-tidy's verdict on a file depends on: the tool, its settings, the
+# file and the tree's headers it includes, its flags (or, for a file the
+# build does not compile, every file's, which it borrows from), the options,
+# and the system's headers, through the list of installed packages.
+chave_tidy() {
+    local f=$1 linhas
+    linhas=$(grep -F "$fonte/$f\"" "$build/compile_commands.json" || cat "$build/compile_commands.json")
+    {
+        clang-tidy --version
+        cat .clang-tidy "$f"
+        cabecalhos "$f" | sort -u | while IFS= read -r h; do
+            echo "$h"
+            cat "$h"
+        done
+        echo "$linhas"
+        cat /var/lib/dpkg/status
+        printf '%s\n' "$@"
+    } | sha256sum | cut -d' ' -f1
+}
 
 case "$modo" in
 formato)
@@ -48,9 +101,22 @@ tidy)
     for f in "${fontes[@]}"; do
         case "$f" in *.cpp) unidades+=("$f") ;; esac
     done
-    printf '%s\0' "${unidades[@]}" |
-        xargs -0 -n1 -P"$(nproc)" clang-tidy -p "$build" --quiet --extra-arg=-std=gnu++17 \
-            --header-filter="^$fonte/(lib|tests|bench|palco)/" 2>/dev/null
+    limpos=$build/estilo/limpos
+    mkdir -p "$limpos"
+    opcoes=(-p "$build" --quiet --extra-arg=-std=gnu++17 --header-filter="^$fonte/(lib|tests|bench|palco)/")
+    falta=()
+    for f in "${unidades[@]}"; do
+        [ -e "$limpos/$(chave_tidy "$f" "${opcoes[@]}")" ] || falta+=("$f")
+    done
+    echo "$((${#unidades[@]} - ${#falta[@]})) of them unchanged since found clean"
+    if [ ${#falta[@]} -gt 0 ]; then
+        printf '%s\0' "${falta[@]}" |
+            xargs -0 -n1 -P"$(nproc)" clang-tidy "${opcoes[@]}" 2>/dev/null
+        # Reached only when every file passed (set -e, pipefail).
+        for f in "${falta[@]}"; do
+            touch "$limpos/$(chave_tidy "$f" "${opcoes[@]}")"
+        done
+    fi
     ;;
 cppcheck)
     cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ \

@@ -16,6 +16,7 @@ namespace {
 // Every cue of the table, each as its own case named after its row.
 std::vector<Deixa> todas() {
     std::vector<Deixa> deixas;
+    deixas.reserve(N_DEIXAS);
     for (int d = 0; d < N_DEIXAS; ++d)
         deixas.push_back(static_cast<Deixa>(d));
     return deixas;
