@@ -22,8 +22,10 @@ struct TeclaDoJogo {
     const char* simbolo = "";
 };
 
-// Every key the game reads, each frame. A new key is one line here; the rule
-// that uses it reads it through the Teclado seam.
+// Every key the game reads, each frame. A new key is one line here, and the
+// rule that uses it reads it through the Teclado seam (a test fails naming a
+// key the rules read that is not here); CONTRIBUTING.md lists where else a
+// key is told of.
 const TeclaDoJogo TECLAS_DO_JOGO[] = {
     {sf::Keyboard::Escape, "Escape"}, {sf::Keyboard::Return, "Return"}, {sf::Keyboard::Left, "Left"},
     {sf::Keyboard::Right, "Right"},   {sf::Keyboard::Num1, "1"},        {sf::Keyboard::Num2, "2"},
