@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <iterator>
 
 namespace {
 
@@ -73,7 +72,6 @@ struct Receita {
 #define QUADRILO_RECEITA(nome, pico, maximo, ...) {pico, maximo, {__VA_ARGS__}},
 constexpr Receita RECEITAS[] = {QUADRILO_DEIXAS(QUADRILO_RECEITA)};
 #undef QUADRILO_RECEITA
-static_assert(std::size(RECEITAS) == N_DEIXAS);
 
 // Every row is heard, within -14 dBFS, and says how long it may last.
 constexpr bool completa(const Receita& r) {

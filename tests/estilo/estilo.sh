@@ -104,18 +104,19 @@ tidy)
     limpos=$build/estilo/limpos
     mkdir -p "$limpos"
     opcoes=(-p "$build" --quiet --extra-arg=-std=gnu++17 --header-filter="^$fonte/(lib|tests|bench|palco)/")
-    falta=()
+    # Each file's key taken before it is checked: a file edited meanwhile is
+    # not noted clean.
+    falta=() chaves=()
     for f in "${unidades[@]}"; do
-        [ -e "$limpos/$(chave_tidy "$f" "${opcoes[@]}")" ] || falta+=("$f")
+        chave=$limpos/$(chave_tidy "$f" "${opcoes[@]}")
+        [ -e "$chave" ] || { falta+=("$f"); chaves+=("$chave"); }
     done
     echo "$((${#unidades[@]} - ${#falta[@]})) of them unchanged since found clean"
     if [ ${#falta[@]} -gt 0 ]; then
         printf '%s\0' "${falta[@]}" |
             xargs -0 -n1 -P"$(nproc)" clang-tidy "${opcoes[@]}" 2>/dev/null
         # Reached only when every file passed (set -e, pipefail).
-        for f in "${falta[@]}"; do
-            touch "$limpos/$(chave_tidy "$f" "${opcoes[@]}")"
-        done
+        touch "${chaves[@]}"
     fi
     ;;
 cppcheck)
