@@ -27,7 +27,7 @@ cmake --install "$build" --prefix "$prefixo" >/dev/null
 # Exactly these files, nothing of the build or the tests besides.
 esperados="bin/quadrilo
 libexec/quadrilo/quadrilo
-share/applications/quadrilo.desktop
+share/applications/io.github.quadrilo.Quadrilo.desktop
 share/doc/quadrilo/changelog.Debian.gz
 share/doc/quadrilo/copyright
 share/man/man6/quadrilo.6.gz
@@ -60,7 +60,7 @@ gzip -t "$prefixo/share/man/man6/quadrilo.6.gz" "$prefixo/share/doc/quadrilo/cha
 
 # The desktop entry names the configured prefix; the same paths under the
 # temporary prefix must be the program and the data.
-entrada="$prefixo/share/applications/quadrilo.desktop"
+entrada="$prefixo/share/applications/io.github.quadrilo.Quadrilo.desktop"
 desktop-file-validate "$entrada" || falha "desktop-file-validate rejects the desktop entry"
 chave() { sed -n "s/^$1=//p" "$entrada"; }
 [ "$(chave Icon)" = quadrilo ] || falha "Icon= is not the theme name quadrilo"
