@@ -8,6 +8,10 @@
 # the game shows the real menu, plays, and sounds through the bundled OpenAL
 # Soft, played through the same harness as the Linux build (palco/palco.sh,
 # tests/instalacao/menu_na_tela.sh, tests/som/som.sh) on an X server outside.
+# add-to-menu, run by a player in those systems from folders named with
+# quotes, $, % and the like, writes a desktop entry that validates and whose
+# command starts the game; remove-from-menu leaves the player's home as it
+# was; GLib's gio launch here runs the same entries' launchers.
 #   tests/linux/tarball.sh build/package/quadrilo-VERSION-linux-x86_64.tar.gz [SYSTEM...]
 # SYSTEM: the names under build/chroot to play it on (debian11 debian13),
 # made by this test when missing.
@@ -21,6 +25,7 @@ sistemas=("$@")
 chroot_debian=$raiz/script/chroot-debian
 INICIO=$SECONDS
 
+"$raiz/script/bootstrap" tarball
 # The game runs inside the other systems, which see this /tmp as theirs.
 export TMPDIR=/tmp
 palco_servidor || { echo "FAIL: no X server" >&2; exit 1; }
@@ -40,23 +45,44 @@ mkdir -p "$destino"
 tar -xzf "$tarball" -C "$destino" || falha "cannot unpack $tarball"
 pasta="$destino/$nome"
 conteudo=$(cd "$destino" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-esperado="$nome/LICENCES.txt $nome/README.txt $nome/lib/game_over.png $nome/lib/game_win.png $nome/lib/icone.png"
-esperado+=" $nome/lib/libopenal.so.1 $nome/lib/menu.png $nome/lib/pausa.png $nome/quadrilo $nome/quadrilo.bin "
-[ "$conteudo" = "$esperado" ] || falha "the tarball holds: $conteudo"
-[ -x "$pasta/quadrilo" ] && [ -x "$pasta/quadrilo.bin" ] || falha "the launcher or the game is not executable"
+entrada_local=share/applications/io.github.quadrilo.Quadrilo.desktop
+esperado=(LICENCES.txt README.txt add-to-menu lib/game_over.png lib/game_win.png lib/icone.png lib/libopenal.so.1
+    lib/menu.png lib/pausa.png quadrilo quadrilo.bin remove-from-menu "$entrada_local")
+# Every icon of the tree, in the hicolor theme's layout.
+for icone in "$raiz"/packaging/icons/*/quadrilo.*; do
+    tamanho=$(basename "$(dirname "$icone")")
+    esperado+=("share/icons/hicolor/$tamanho/apps/${icone##*/}")
+done
+esperados=$(printf '%s\n' "${esperado[@]/#/$nome/}" | LC_ALL=C sort | tr '\n' ' ')
+[ "$conteudo" = "$esperados" ] || falha "the tarball holds: $conteudo"
+for f in quadrilo quadrilo.bin add-to-menu remove-from-menu; do
+    [ -x "$pasta/$f" ] || falha "$f is not executable"
+done
 for f in menu game_over game_win pausa icone; do
     cmp -s "$pasta/lib/$f.png" "$raiz/lib/$f.png" || falha "lib/$f.png is not the game's picture"
 done
+for icone in "$raiz"/packaging/icons/*/quadrilo.*; do
+    tamanho=$(basename "$(dirname "$icone")")
+    cmp -s "$icone" "$pasta/share/icons/hicolor/$tamanho/apps/${icone##*/}" || falha "the $tamanho icon is not the tree's"
+done
+# The package's entry, but with no path of the package's in it.
+chave() { sed -n "s/^$1=//p" "$2"; }
+[ "$(chave Icon "$pasta/$entrada_local")" = quadrilo ] || falha "$entrada_local: Icon= is not the theme name quadrilo"
+[ "$(chave Exec "$pasta/$entrada_local")" = quadrilo ] || falha "$entrada_local: Exec= is not the bare quadrilo"
+grep -q '^Path=' "$pasta/$entrada_local" && falha "$entrada_local has a Path="
+desktop-file-validate "$pasta/$entrada_local" || falha "desktop-file-validate rejects $entrada_local"
 leiame=$pasta/README.txt
 for linha in '^M +sound on or off' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, libXrandr, libXcursor, libGL' 'libudev' \
-    'openal-soft_[0-9.]+\.orig\.tar\.gz' 'libsfml_2\.6\.2' 'https://deb\.debian\.org/debian/pool/main/' 'LICENCES\.txt'; do
+    'openal-soft_[0-9.]+\.orig\.tar\.gz' 'libsfml_2\.6\.2' 'https://deb\.debian\.org/debian/pool/main/' 'LICENCES\.txt' \
+    "$nome/add-to-menu\$" "$nome/remove-from-menu\$" '^The first gamepad' '^X, A, Y +paint the paddle blue, green or yellow' \
+    '^Back and Start +quit'; do
     grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
 done
 for licenca in 'GNU LIBRARY GENERAL PUBLIC LICENSE' 'The FreeType Project LICENSE' 'SFML - Copyright' \
     'Xiph.org Foundation'; do
     grep -qF "$licenca" "$pasta/LICENCES.txt" || falha "LICENCES.txt lacks '$licenca'"
 done
-ok "$nome.tar.gz holds the launcher, quadrilo.bin, lib/ with OpenAL Soft, README.txt and LICENCES.txt"
+ok "$nome.tar.gz holds the launcher, quadrilo.bin, lib/ with OpenAL Soft, README.txt, LICENCES.txt, the menu scripts, the desktop entry and the icons"
 
 # --- the launcher, with a stand-in game that tells what it was given -------
 copia="$tmp/outra pasta/$nome"
@@ -84,6 +110,193 @@ lancar "through a symlink" "$tmp/bin/quadrilo"
 lancar "through a relative symlink to a symlink" ./atalho
 lancar "from the PATH" env PATH="$tmp/bin:/usr/bin:/bin" quadrilo
 ok "the launcher runs the game in its own folder from any directory, through symlinks and from the PATH, with the arguments and the exit status"
+
+# --- the menu scripts ----------------------------------------------------------
+# argumentos_do_exec VALUE: the command line of an Exec= value, into the
+# array ARGUMENTOS, as a desktop reads it: first the string escapes (\s \n
+# \t \r \\), then the field codes (only %%, a literal %; this entry has no
+# other), then the arguments: split at spaces, an argument in double quotes
+# may hold anything, with \" \` \$ \\ standing for the character. Anything
+# the format does not allow (an unknown escape, an unclosed quote, a bare
+# reserved character) fails, its reason in RESPOSTA.
+argumentos_do_exec() {
+    local valor=$1 texto="" linha="" c i arg=""
+    local aspas=false tem=false
+    for ((i = 0; i < ${#valor}; i++)); do
+        c=${valor:i:1}
+        if [ "$c" = "\\" ]; then
+            i=$((i + 1))
+            case ${valor:i:1} in
+            s) c=' ' ;; n) c=$'\n' ;; t) c=$'\t' ;; r) c=$'\r' ;; "\\") c="\\" ;;
+            *) RESPOSTA="string escape \\${valor:i:1}"; return 1 ;;
+            esac
+        fi
+        texto+=$c
+    done
+    for ((i = 0; i < ${#texto}; i++)); do
+        c=${texto:i:1}
+        if [ "$c" = % ]; then
+            i=$((i + 1))
+            [ "${texto:i:1}" = % ] || { RESPOSTA="field code %${texto:i:1}"; return 1; }
+        fi
+        linha+=$c
+    done
+    ARGUMENTOS=()
+    for ((i = 0; i < ${#linha}; i++)); do
+        c=${linha:i:1}
+        if $aspas; then
+            case $c in
+            '"') aspas=false; continue ;;
+            "\\")
+                i=$((i + 1))
+                c=${linha:i:1}
+                case $c in '"' | '`' | '$' | "\\") ;; *) RESPOSTA="\\$c in quotes"; return 1 ;; esac
+                ;;
+            '`' | '$') RESPOSTA="unescaped $c in quotes"; return 1 ;;
+            esac
+            arg+=$c
+            continue
+        fi
+        case $c in
+        ' ') $tem && ARGUMENTOS+=("$arg"); arg="" tem=false; continue ;;
+        '"') aspas=true tem=true; continue ;;
+        [[:cntrl:]] | "'" | "\\" | '>' | '<' | '~' | '|' | '&' | ';' | '$' | '*' | '?' | '#' | '(' | ')' | '`')
+            RESPOSTA="reserved character '$c' outside quotes"; return 1 ;;
+        esac
+        arg+=$c tem=true
+    done
+    $aspas && { RESPOSTA="unclosed quote"; return 1; }
+    $tem && ARGUMENTOS+=("$arg")
+    [ ${#ARGUMENTOS[@]} -gt 0 ] || { RESPOSTA="no command"; return 1; }
+}
+
+# The folder unpacked twice more, under names an Exec= written carelessly
+# would get wrong: a space, quotes, $, a backquote, a backslash, and in one a
+# % (which add-to-menu writes as an argument of /bin/sh: GLib looks for an
+# entry's command before it turns %% into %). Beside them an executable named
+# as the names' first word, which such an Exec= would run instead.
+mkdir -p "$tmp/menu"
+# The player of the other systems (nobody) goes through the harness's folder.
+chmod 755 "$PALCO_TMP"
+estranhas=("$tmp/menu/Jogos \"de\" Zé's \$HOME" "$tmp/menu/Jogos 100% \`id\` a\\b 'x'")
+for d in "${estranhas[@]}"; do
+    mkdir -p "$d"
+    tar -xzf "$tarball" -C "$d" || falha "cannot unpack $tarball into $d"
+done
+armadilha=$tmp/menu/armadilha-rodou
+printf '#!/bin/sh\ntouch "%s"\n' "$armadilha" >"$tmp/menu/Jogos"
+chmod 755 "$tmp/menu/Jogos"
+
+# listagem DIR: every path under DIR, its type and mode, and a file's size.
+listagem() {
+    find "$1" -mindepth 1 \( -type d -printf '%y %m %P\n' \) -o -printf '%y %m %s %P\n' | LC_ALL=C sort
+}
+
+# comando_da_entrada ENTRY FOLDER: the entry validates, its Exec= (read as
+# a desktop reads it) runs FOLDER's launcher and nothing else, directly or,
+# when the path holds a %, through /bin/sh; its TryExec= is the launcher.
+# The command is left in ARGUMENTOS.
+comando_da_entrada() {
+    local entrada=$1 lancador=$2/quadrilo
+    desktop-file-validate "$entrada" || falha "desktop-file-validate rejects $entrada"
+    argumentos_do_exec "$(chave Exec "$entrada")" || falha "$entrada: Exec= is not a valid command line: $RESPOSTA"
+    case $lancador in
+    *%*) [ ${#ARGUMENTOS[@]} = 2 ] && [ "${ARGUMENTOS[0]}" = /bin/sh ] && [ "${ARGUMENTOS[1]}" = "$lancador" ] ;;
+    *) [ ${#ARGUMENTOS[@]} = 1 ] && [ "${ARGUMENTOS[0]}" = "$lancador" ] ;;
+    esac || falha "$entrada: Exec= runs$(printf ' [%s]' "${ARGUMENTOS[@]}"), not $lancador"
+    [ "$(chave TryExec "$entrada" | sed 's/\\\\/\\/g')" = "$lancador" ] || falha "$entrada: TryExec= is not $lancador"
+}
+
+# GLib (GNOME's menus) reads the entry each folder's add-to-menu writes, and
+# its gio launch runs that folder's launcher, here with a stand-in game that
+# writes down where it runs.
+for d in "${estranhas[@]}"; do
+    copia="$tmp/gio/${d##*/}/$nome"
+    mkdir -p "$(dirname "$copia")"
+    cp -a "$d/$nome" "$copia"
+    printf '#!/bin/sh\nprintf "%%s" "$PWD" >"%s.novo" && mv "%s.novo" "%s"\n' "$tmp/gio/rodou" "$tmp/gio/rodou" \
+        "$tmp/gio/rodou" >"$copia/quadrilo.bin"
+    casa=$tmp/gio/casa
+    rm -rf "$casa" "$tmp/gio/rodou"
+    mkdir -p "$casa"
+    (cd / && env -u XDG_DATA_HOME HOME="$casa" "$copia/add-to-menu") >/dev/null || falha "add-to-menu in $copia failed"
+    entrada=$casa/.local/share/applications/io.github.quadrilo.Quadrilo.desktop
+    comando_da_entrada "$entrada" "$copia"
+    (cd / && env -u XDG_DATA_HOME HOME="$casa" XDG_CACHE_HOME="$tmp/gio/cache" gio launch "$entrada") ||
+        falha "gio launch $entrada failed"
+    limite=$((SECONDS + 30))
+    while [ ! -e "$tmp/gio/rodou" ] && [ $SECONDS -lt $limite ]; do sleep 0.05; done
+    [ "$(cat "$tmp/gio/rodou" 2>/dev/null)" = "$copia" ] || falha "gio launch did not run the game in $copia"
+    [ -e "$armadilha" ] && falha "gio launch ran $tmp/menu/Jogos"
+done
+ok "GLib's gio launch starts the entry add-to-menu writes for folders named with spaces, quotes, \$, \`, \\ and %"
+
+# menu_no_sistema SYSTEM RUN...: in the other system, as a player (nobody)
+# with a home of their own, from another directory: once with
+# ~/.local/share, once with XDG_DATA_HOME in a folder that already holds an
+# empty applications/, another icon, and a quadrilo icon not of the game's.
+# add-to-menu adds the entry and the icons, the entry's command shows the
+# menu (played once), and remove-from-menu leaves the home as it was.
+menu_no_sistema() {
+    local sistema=$1 casa=$tmp/casa-$1 dados antes depois d n=0 outro
+    shift
+    rm -rf "$casa" "$armadilha"
+    mkdir -p "$casa/.config"
+    echo "# a player's file" >"$casa/.profile"
+    chown -R 65534:65534 "$casa"
+    # Mesa's shader cache, the graphics driver's, outside the home.
+    local jogador=("$@" setpriv --reuid=65534 --regid=65534 --clear-groups env) jogador_aqui
+    local ambiente=(HOME="$casa" XDG_CACHE_HOME="$tmp/cache de $sistema")
+    for d in "${estranhas[@]}"; do
+        n=$((n + 1))
+        local pasta_menu=$d/$nome
+        if [ $n = 1 ]; then
+            dados=$casa/.local/share
+            jogador_aqui=("${jogador[@]}" -u XDG_DATA_HOME "${ambiente[@]}")
+        else
+            dados="$casa/meus dados"
+            mkdir -p "$dados/applications" "$dados/icons/hicolor/48x48/apps"
+            echo outro >"$dados/icons/hicolor/48x48/apps/outro.png"
+            echo "not the game's" >"$dados/icons/hicolor/48x48/apps/quadrilo.png"
+            chown -R 65534:65534 "$casa"
+            jogador_aqui=("${jogador[@]}" "${ambiente[@]}" XDG_DATA_HOME="$dados")
+        fi
+        antes=$(listagem "$casa")
+        (cd "$tmp/em outro lugar" && "${jogador_aqui[@]}" "$pasta_menu/add-to-menu") >"$tmp/menu.out" 2>&1 ||
+            falha "$sistema: add-to-menu: $(cat "$tmp/menu.out")"
+        local entrada=$dados/applications/io.github.quadrilo.Quadrilo.desktop
+        [ "$(stat -c %u "$entrada")" = 65534 ] || falha "$sistema: $entrada is not the player's"
+        comando_da_entrada "$entrada" "$pasta_menu"
+        for icone in "$pasta_menu"/share/icons/hicolor/*/apps/quadrilo.*; do
+            outro=$dados/icons/hicolor/${icone#"$pasta_menu/share/icons/hicolor/"}
+            if [ $n = 2 ] && [ "$outro" = "$dados/icons/hicolor/48x48/apps/quadrilo.png" ]; then
+                [ "$(cat "$outro")" = "not the game's" ] || falha "$sistema: add-to-menu overwrote $outro"
+            else
+                cmp -s "$icone" "$outro" || falha "$sistema: add-to-menu did not put $outro"
+            fi
+        done
+        [ $n = 2 ] && [ -e "$casa/.local" ] && falha "$sistema: with XDG_DATA_HOME set, add-to-menu wrote in ~/.local"
+        if [ $n = 1 ]; then
+            # Run twice, it changes nothing more.
+            local primeira
+            primeira=$(listagem "$casa")
+            (cd "$tmp/em outro lugar" && "${jogador_aqui[@]}" "$pasta_menu/add-to-menu") >"$tmp/menu.out" 2>&1 ||
+                falha "$sistema: add-to-menu, again: $(cat "$tmp/menu.out")"
+            [ "$(listagem "$casa")" = "$primeira" ] || falha "$sistema: add-to-menu run twice changed the home"
+            echo "-- $sistema: the entry's command$(printf ' [%s]' "${ARGUMENTOS[@]}"), as the player, from another directory"
+            bash "$raiz/tests/instalacao/menu_na_tela.sh" --jogar "$raiz/lib/menu.png" "$raiz/lib/icone.png" \
+                "$tmp/em outro lugar" "${jogador_aqui[@]}" "${ARGUMENTOS[@]}" || falha "$sistema: from the menu entry"
+            [ -e "$armadilha" ] && falha "$sistema: the entry's command ran $tmp/menu/Jogos"
+        fi
+        (cd "$tmp/em outro lugar" && "${jogador_aqui[@]}" "$pasta_menu/remove-from-menu") >"$tmp/menu.out" 2>&1 ||
+            falha "$sistema: remove-from-menu: $(cat "$tmp/menu.out")"
+        depois=$(listagem "$casa")
+        [ "$antes" = "$depois" ] ||
+            falha "$sistema: after remove-from-menu the home differs: $(diff <(echo "$antes") <(echo "$depois") | grep '^[<>]' | head)"
+        [ $n = 2 ] && { [ "$(cat "$dados/icons/hicolor/48x48/apps/quadrilo.png")" = "not the game's" ] ||
+            falha "$sistema: remove-from-menu changed the icon it had not put there"; }
+    done
+}
 
 # --- played on minimal Debian systems ---------------------------------------
 palco_abrir || falha "the harness does not start: $RESPOSTA"
@@ -127,6 +340,9 @@ for sistema in "${sistemas[@]}"; do
         jogar
     ) || { erros=$((erros + 1)); continue; }
     ok "$sistema: Return starts play, Right moves the paddle, Escape exits 0"
+
+    (menu_no_sistema "$sistema" "${rodar[@]}") || { erros=$((erros + 1)); continue; }
+    ok "$sistema: add-to-menu puts the entry and icons in the player's menu, its command starts the game, remove-from-menu leaves the home as it was"
 
     # The sound through lib/libopenal.so.1, into OpenAL Soft's wave writer:
     # the start cue while Escape ends the game quietly; M in the menu, play
