@@ -181,7 +181,8 @@ chmod 755 "$PALCO_TMP"
 estranhas=("$tmp/menu/Jogos \"de\" Zé's \$HOME" "$tmp/menu/Jogos 100% \`id\` a\\b 'x'")
 for d in "${estranhas[@]}"; do
     mkdir -p "$d"
-    tar -xzf "$tarball" -C "$d" || falha "cannot unpack $tarball into $d"
+    # (In it: tar's -C would read the backslash as an escape.)
+    (cd "$d" && tar -xzf "$tarball") || falha "cannot unpack $tarball into $d"
 done
 armadilha=$tmp/menu/armadilha-rodou
 printf '#!/bin/sh\ntouch "%s"\n' "$armadilha" >"$tmp/menu/Jogos"
@@ -236,7 +237,7 @@ ok "GLib's gio launch starts the entry add-to-menu writes for folders named with
 # ~/.local/share, once with XDG_DATA_HOME in a folder that already holds an
 # empty applications/, another icon, and a quadrilo icon not of the game's.
 # add-to-menu adds the entry and the icons, the entry's command shows the
-# menu (played once), and remove-from-menu leaves the home as it was.
+# menu and plays, and remove-from-menu leaves the home as it was.
 menu_no_sistema() {
     local sistema=$1 casa=$tmp/casa-$1 dados antes depois d n=0 outro
     shift
@@ -283,11 +284,11 @@ menu_no_sistema() {
             (cd "$tmp/em outro lugar" && "${jogador_aqui[@]}" "$pasta_menu/add-to-menu") >"$tmp/menu.out" 2>&1 ||
                 falha "$sistema: add-to-menu, again: $(cat "$tmp/menu.out")"
             [ "$(listagem "$casa")" = "$primeira" ] || falha "$sistema: add-to-menu run twice changed the home"
-            echo "-- $sistema: the entry's command$(printf ' [%s]' "${ARGUMENTOS[@]}"), as the player, from another directory"
-            bash "$raiz/tests/instalacao/menu_na_tela.sh" --jogar "$raiz/lib/menu.png" "$raiz/lib/icone.png" \
-                "$tmp/em outro lugar" "${jogador_aqui[@]}" "${ARGUMENTOS[@]}" || falha "$sistema: from the menu entry"
-            [ -e "$armadilha" ] && falha "$sistema: the entry's command ran $tmp/menu/Jogos"
         fi
+        echo "-- $sistema: $(grep '^Exec=' "$entrada"), as the player, from another directory"
+        bash "$raiz/tests/instalacao/menu_na_tela.sh" --jogar "$raiz/lib/menu.png" "$raiz/lib/icone.png" \
+            "$tmp/em outro lugar" "${jogador_aqui[@]}" "${ARGUMENTOS[@]}" || falha "$sistema: from the menu entry"
+        [ -e "$armadilha" ] && falha "$sistema: the entry's command ran $tmp/menu/Jogos"
         (cd "$tmp/em outro lugar" && "${jogador_aqui[@]}" "$pasta_menu/remove-from-menu") >"$tmp/menu.out" 2>&1 ||
             falha "$sistema: remove-from-menu: $(cat "$tmp/menu.out")"
         depois=$(listagem "$casa")
