@@ -17,8 +17,9 @@
 #   - on Windows: the PE header asks for a randomised base, 64-bit
 #     (high-entropy) randomisation and a non-executable stack and heap.
 # script/linux checks that the game's compile and link lines hold every
-# hardening flag Debian 11's dpkg-buildflags prints, and script/windows that
-# quadrilo.exe's header has its three marks.
+# hardening flag Debian 11's dpkg-buildflags prints and the two Debian 13's
+# adds, script/package runs hardening-check on the built games, and
+# script/windows checks the three marks of quadrilo.exe's header.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
