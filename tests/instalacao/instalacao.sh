@@ -31,11 +31,11 @@ share/applications/io.github.quadrilo.Quadrilo.desktop
 share/doc/quadrilo/changelog.Debian.gz
 share/doc/quadrilo/copyright
 share/man/man6/quadrilo.6.gz
-share/quadrilo/lib/game_over.png
-share/quadrilo/lib/game_win.png
-share/quadrilo/lib/icone.png
-share/quadrilo/lib/menu.png
-share/quadrilo/lib/pausa.png"
+share/games/quadrilo/lib/game_over.png
+share/games/quadrilo/lib/game_win.png
+share/games/quadrilo/lib/icone.png
+share/games/quadrilo/lib/menu.png
+share/games/quadrilo/lib/pausa.png"
 for lado in 16 32 48 64 128 256; do
     esperados+=$'\n'"share/icons/hicolor/${lado}x$lado/apps/quadrilo.png"
 done
@@ -50,7 +50,7 @@ for f in bin/quadrilo libexec/quadrilo/quadrilo; do
 done
 file -b "$prefixo/libexec/quadrilo/quadrilo" | grep -q '^ELF' || falha "libexec/quadrilo/quadrilo is not a program"
 for img in menu game_over game_win pausa icone; do
-    cmp -s "$fonte/lib/$img.png" "$prefixo/share/quadrilo/lib/$img.png" || falha "share/quadrilo/lib/$img.png differs from lib/$img.png"
+    cmp -s "$fonte/lib/$img.png" "$prefixo/share/games/quadrilo/lib/$img.png" || falha "share/games/quadrilo/lib/$img.png differs from lib/$img.png"
 done
 for lado in 16 32 48 64 128 256; do
     tem=$(/usr/bin/identify -format '%wx%h' "$prefixo/share/icons/hicolor/${lado}x$lado/apps/quadrilo.png")
@@ -65,11 +65,11 @@ desktop-file-validate "$entrada" || falha "desktop-file-validate rejects the des
 chave() { sed -n "s/^$1=//p" "$entrada"; }
 [ "$(chave Icon)" = quadrilo ] || falha "Icon= is not the theme name quadrilo"
 exec_=$(chave Exec) path=$(chave Path)
-[ "$path" = "$configurado/share/quadrilo" ] || falha "Path=$path, not $configurado/share/quadrilo"
+[ "$path" = "$configurado/share/games/quadrilo" ] || falha "Path=$path, not $configurado/share/games/quadrilo"
 [ "$exec_" = "$configurado/libexec/quadrilo/quadrilo" ] || falha "Exec=$exec_, not $configurado/libexec/quadrilo/quadrilo"
 exec_="$prefixo${exec_#"$configurado"}" path="$prefixo${path#"$configurado"}"
 
-menu="$prefixo/share/quadrilo/lib/menu.png" icone="$prefixo/share/quadrilo/lib/icone.png"
+menu="$prefixo/share/games/quadrilo/lib/menu.png" icone="$prefixo/share/games/quadrilo/lib/icone.png"
 longe="$tmp/outro lugar"
 mkdir "$longe"
 
