@@ -24,12 +24,19 @@ metainfo=$arvore/share/metainfo/$id.metainfo.xml entrada=$arvore/share/applicati
 [ -f "$metainfo" ] || falha "no share/metainfo/$id.metainfo.xml"
 [ -f "$entrada" ] || falha "no share/applications/$id.desktop"
 
-# The pedantic notes the metainfo's comment gives a reason for.
-explicadas='cid-contains-uppercase-letter'
-relato=$(appstreamcli validate-tree --pedantic --strict --no-net "$arvore" 2>&1) ||
-    { echo "$relato" >&2; falha "appstreamcli rejects the metainfo and desktop entry"; }
-outras=$(grep -E '^ *[EWIP]: ' <<<"$relato" | grep -Ev "^ *P: [^ ]+ ($explicadas) " || true)
-[ -z "$outras" ] || falha "appstreamcli notes what the metainfo does not explain: $outras"
+# The notes the metainfo's comment gives a reason for: the first from every
+# appstreamcli, the others from AppStream 1.0's (Debian 13 on) only. Any
+# other note, even pedantic, fails, and so does any error.
+explicadas='P cid-contains-uppercase-letter|W url-homepage-missing|I developer-name-tag-deprecated|I developer-info-missing'
+relato=$(appstreamcli validate-tree --pedantic --no-net "$arvore" 2>&1) || true
+grep -q '^✔ Validation was successful\|^✘ Validation failed' <<<"$relato" ||
+    { echo "$relato" >&2; falha "appstreamcli validate-tree gave no verdict"; }
+# Each note as "SEVERITY TAG" (a note reads "  W: ID:LINE: TAG ...").
+notas=$(grep -E '^ *[EWIP]: ' <<<"$relato" || true)
+[ "$(grep -c . <<<"$notas")" = "$(sed -nE 's/^ *([EWIP]): [^ ]*: ([a-z0-9-]+).*/\1 \2/p' <<<"$notas" | grep -c .)" ] ||
+    { echo "$relato" >&2; falha "appstreamcli's notes are not read as SEVERITY: PLACE: TAG"; }
+outras=$(sed -nE 's/^ *([EWIP]): [^ ]*: ([a-z0-9-]+).*/\1 \2/p' <<<"$notas" | grep -Evx "$explicadas" || true)
+[ -z "$outras" ] || { echo "$relato" >&2; falha "appstreamcli notes what the metainfo does not explain: $outras"; }
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     falha "the metainfo does not launch $id.desktop"
 desktop-file-validate "$entrada" || falha "desktop-file-validate rejects the desktop entry"
