@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows zip as a player gets it: unzipped into an empty folder, it holds
-# the program, OpenAL32.dll with its licence, its pictures and the README;
+# the program, OpenAL32.dll, its pictures, the README and the licences;
 # under Wine the program shows the real menu from that folder and plays the
 # same end-to-end scenario and the same sound tests as the Linux build
 # (tests/e2e/jogo.sh, tests/som/som.sh), through the same harness.
