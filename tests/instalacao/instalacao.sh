@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and plays it from there: the files
-# land where they belong and nowhere else, the launcher and the desktop
+# land where they belong and nowhere else, what it tells the system of itself
+# is valid and whole (metadados.sh), the launcher and the desktop
 # entry's command both start the game showing its menu from an unrelated
 # directory, and a missing icon costs nothing but the icon.
 #
@@ -31,13 +32,16 @@ share/applications/io.github.quadrilo.Quadrilo.desktop
 share/doc/quadrilo/changelog.Debian.gz
 share/doc/quadrilo/copyright
 share/man/man6/quadrilo.6.gz
+share/metainfo/io.github.quadrilo.Quadrilo.metainfo.xml
 share/games/quadrilo/lib/game_over.png
 share/games/quadrilo/lib/game_win.png
 share/games/quadrilo/lib/icone.png
 share/games/quadrilo/lib/menu.png
 share/games/quadrilo/lib/pausa.png"
-for lado in 16 32 48 64 128 256; do
-    esperados+=$'\n'"share/icons/hicolor/${lado}x$lado/apps/quadrilo.png"
+# Each icon of packaging/icons in its size's directory of the theme.
+for icone in "$fonte"/packaging/icons/*/quadrilo.*; do
+    tamanho=${icone%/*}
+    esperados+=$'\n'"share/icons/hicolor/${tamanho##*/}/apps/${icone##*/}"
 done
 instalados=$(cd "$prefixo" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$instalados" != "$(LC_ALL=C sort <<<"$esperados")" ]; then
@@ -52,16 +56,13 @@ file -b "$prefixo/libexec/quadrilo/quadrilo" | grep -q '^ELF' || falha "libexec/
 for img in menu game_over game_win pausa icone; do
     cmp -s "$fonte/lib/$img.png" "$prefixo/share/games/quadrilo/lib/$img.png" || falha "share/games/quadrilo/lib/$img.png differs from lib/$img.png"
 done
-for lado in 16 32 48 64 128 256; do
-    tem=$(/usr/bin/identify -format '%wx%h' "$prefixo/share/icons/hicolor/${lado}x$lado/apps/quadrilo.png")
-    [ "$tem" = "${lado}x$lado" ] || falha "the ${lado}x$lado icon is $tem"
-done
+# The metainfo, the desktop entry, the icons in every size, the copyright.
+"$aqui/metadados.sh" "$prefixo" "$fonte"
 gzip -t "$prefixo/share/man/man6/quadrilo.6.gz" "$prefixo/share/doc/quadrilo/changelog.Debian.gz"
 
 # The desktop entry names the configured prefix; the same paths under the
 # temporary prefix must be the program and the data.
 entrada="$prefixo/share/applications/io.github.quadrilo.Quadrilo.desktop"
-desktop-file-validate "$entrada" || falha "desktop-file-validate rejects the desktop entry"
 chave() { sed -n "s/^$1=//p" "$entrada"; }
 [ "$(chave Icon)" = quadrilo ] || falha "Icon= is not the theme name quadrilo"
 exec_=$(chave Exec) path=$(chave Path)

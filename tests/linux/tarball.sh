@@ -78,10 +78,16 @@ for linha in '^M +sound on or off' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, l
     '^Back and Start +quit'; do
     grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
 done
-for licenca in 'GNU LIBRARY GENERAL PUBLIC LICENSE' 'The FreeType Project LICENSE' 'SFML - Copyright' \
-    'Xiph.org Foundation'; do
+# The licences of all it holds: the game's own, each library's, OpenAL
+# Soft's parts' and GCC's runtime's, as packaging/licencas/lista gives them.
+for licenca in 'Copyright (c) 2026 Quadrilo maintainers' 'SFML - Copyright' 'The FreeType Project LICENSE' \
+    'Copyright (c) 2002, Xiph.org Foundation' 'Copyright (c) 2002-2020 Xiph.org Foundation' 'Josh Coalson' \
+    'GCC RUNTIME LIBRARY EXCEPTION' 'GNU GENERAL PUBLIC LICENSE' 'GNU LIBRARY GENERAL PUBLIC LICENSE' \
+    'BSD 3-Clause' 'Julien Pommier' 'Victor Zverovich'; do
     grep -qF "$licenca" "$pasta/LICENCES.txt" || falha "LICENCES.txt lacks '$licenca'"
 done
+cmp -s "$pasta/LICENCES.txt" <(bash "$raiz/script/licencas" linux) ||
+    falha "LICENCES.txt is not the tarball's texts of packaging/licencas/lista"
 ok "$nome.tar.gz holds the launcher, quadrilo.bin, lib/ with OpenAL Soft, README.txt, LICENCES.txt, the menu scripts, the desktop entry and the icons"
 
 # --- the launcher, with a stand-in game that tells what it was given -------

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows zip as a player gets it: unzipped into an empty folder, it holds
-# the program, OpenAL32.dll with its licence, its pictures and the README;
+# the program, OpenAL32.dll, its pictures, the README and the licences;
 # under Wine the program shows the real menu from that folder and plays the
 # same end-to-end scenario and the same sound tests as the Linux build
 # (tests/e2e/jogo.sh, tests/som/som.sh), through the same harness.
@@ -25,20 +25,32 @@ palco_abrir || falha "the harness does not start: $RESPOSTA"
 pasta=$(mktemp -d)
 (cd "$pasta" && unzip -q "$zip") || falha "cannot unzip $zip"
 conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$conteudo" = "OpenAL32-COPYING.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png lib/pausa.png quadrilo.exe " ] ||
+[ "$conteudo" = "LICENCES.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png lib/pausa.png quadrilo.exe " ] ||
     falha "the zip holds: $conteudo"
 jogo=$pasta/quadrilo.exe
-echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll and its licence, lib/ and README.txt"
-# Read in Notepad: CRLF on every line. It names the M key, the licence's file
+echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll, lib/, README.txt and LICENCES.txt"
+# Read in Notepad: CRLF on every line. It names the M key, the licences' file
 # and where OpenAL Soft's source is.
-leiame=$pasta/README.txt
-[ "$(grep -c $'\r$' "$leiame")" = "$(wc -l <"$leiame")" ] || falha "README.txt has lines without CRLF"
-for linha in '^M +sound on or off' 'OpenAL32-COPYING\.txt' 'openal-soft_[0-9.]+\.orig\.tar\.gz' \
+leiame=$pasta/README.txt licencas=$pasta/LICENCES.txt
+for f in "$leiame" "$licencas"; do
+    [ "$(grep -c $'\r$' "$f")" = "$(wc -l <"$f")" ] || falha "${f##*/} has lines without CRLF"
+done
+for linha in '^M +sound on or off' 'LICENCES\.txt' 'openal-soft_[0-9.]+\.orig\.tar\.gz' \
     'https://deb\.debian\.org/debian/pool/main/o/openal-soft/'; do
     grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
 done
-grep -q 'GNU LIBRARY GENERAL PUBLIC LICENSE' "$pasta/OpenAL32-COPYING.txt" || falha "OpenAL32-COPYING.txt is not the LGPL"
-echo "ok: README.txt (CRLF) names M, OpenAL Soft's licence and its source"
+# The licences of all it holds: the game's own, each library's, OpenAL
+# Soft's parts', and GCC's and mingw-w64's runtimes', linked into both
+# programs, as packaging/licencas/lista gives them.
+for licenca in 'Copyright (c) 2026 Quadrilo maintainers' 'SFML - Copyright' 'The FreeType Project LICENSE' \
+    'Copyright (c) 2002, Xiph.org Foundation' 'Josh Coalson' 'GCC RUNTIME LIBRARY EXCEPTION' \
+    'GNU GENERAL PUBLIC LICENSE' 'GNU LIBRARY GENERAL PUBLIC LICENSE' 'BSD 3-Clause' 'Julien Pommier' \
+    'Victor Zverovich' 'the mingw-w64 project' 'mingw-w64-libraries/winpthreads'; do
+    grep -qF "$licenca" "$licencas" || falha "LICENCES.txt lacks '$licenca'"
+done
+cmp -s "$licencas" <(bash "$raiz/script/licencas" windows | sed 's/$/\r/') ||
+    falha "LICENCES.txt is not the zip's texts of packaging/licencas/lista"
+echo "ok: README.txt and LICENCES.txt (CRLF) name M, the licences and OpenAL Soft's source"
 
 # Started from its own folder, as a double-click does.
 palco_jogo "$(dirname "$jogo")" "$wine_quadrilo" "$jogo" || falha "no 640x480 window titled Quadrilo under Wine"
