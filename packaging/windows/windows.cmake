@@ -19,7 +19,8 @@ if(QUADRILO_MAGICK)
   endforeach()
   set(_ico "${CMAKE_CURRENT_BINARY_DIR}/quadrilo.ico")
   add_custom_command(OUTPUT "${_ico}"
-                     COMMAND "${QUADRILO_MAGICK}" ${_icones} "${_ico}"
+                     # No date chunks in the PNG that holds the largest size.
+                     COMMAND "${QUADRILO_MAGICK}" ${_icones} -define png:exclude-chunks=date,time "${_ico}"
                      DEPENDS ${_icones}
                      COMMENT "Making quadrilo.ico from the icon pictures"
                      VERBATIM)
