@@ -32,6 +32,8 @@
 //       vidas                  red life markers, 0 to 3
 //       marcas                 dark dots on the paddle
 //       colunas                blocks standing in the columns
+//       alvo                   the centre x of the lowest block falling in
+//                              the play field, or -1
 //       diferenca PNG FUZZ [X Y W H [IX IY]]
 //                              pixels that differ from the image by more than
 //                              FUZZ (0-255) in any channel; with numbers, only
@@ -264,6 +266,8 @@ class Palco {
             valor = std::to_string(marcasDaRaquete(q));
         else if (c == "colunas")
             valor = std::to_string(nasColunas(q));
+        else if (c == "alvo")
+            valor = std::to_string(alvo(q));
         else if (c == "diferenca" && (p.size() == 3 || p.size() == 7 || p.size() == 9))
             return diferenca(q, p[1], numero(p[2]), valor,
                              p.size() >= 7 ? Campo{numero(p[3]), numero(p[4]), numero(p[5]), numero(p[6])} : Campo{},

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game on a private X server, with keys typed through the
 # server and the window's pixels read back from it (palco/palco.sh):
-#   tests/e2e/jogo.sh COMMAND [ARG...]     e.g. build/test/quadrilo
+#   tests/e2e/jogo.sh [--essencial] COMMAND [ARG...]     e.g. build/test/quadrilo
+# --essencial plays only the first three runs (the menu, play, the paddle, a
+# catch, the lives, Escape): for a game played much slower, emulated on
+# another architecture.
 # The screens are stand-ins with a coloured square in the top-right corner,
 # so the checks know which screen is up without depending on the real art;
 # the menu's fills the field, so it shows where the field lies. One run plays
@@ -170,6 +173,50 @@ segunda() {
     sair
     ok "Escape on the lost screen ends the game with status 0"
 }
+# === Third run: a catch. The paddle, made green, is steered under the lowest
+# falling block until it catches one: that block stands at the foot of the
+# green column, the middle one, whatever its own colour, and the blue and
+# yellow columns stay empty.
+pegar() {
+    iniciar_jogo "$@"
+    comecar
+    palco_segurar 2 espera 10 raquete = "120 199 00ff00" || falha "2 did not make the paddle green: '$RESPOSTA'"
+    guiar_ate_pegar 40 || falha "no block caught in 40 s"
+    palco pixels 392,438 432,438 472,438
+    local azul verde amarela
+    read -r azul verde amarela <<<"$RESPOSTA"
+    case $verde in 0000ff | 00ff00 | ffff00) ;; *) falha "no block at the foot of the green column: '$RESPOSTA'" ;; esac
+    [ "$azul $amarela" = "000000 000000" ] || falha "a block in the blue or yellow column: '$RESPOSTA'"
+    ok "a $verde block caught by the green paddle stands at the foot of the green column"
+    PERDER_CEDO=0
+    sair
+}
+# guiar_ate_pegar SECONDS: holds Left or Right to bring the paddle's middle
+# under the lowest falling block, until a block stands in the columns.
+guiar_ate_pegar() {
+    local limite=$((SECONDS + $1)) segurada="" quer alvo l r
+    while [ $SECONDS -lt $limite ]; do
+        palco colunas || return 1
+        [ "$RESPOSTA" = 0 ] || break
+        quer=""
+        palco alvo && alvo=$RESPOSTA && palco raquete && [ "$RESPOSTA" != nenhuma ] && [ "$alvo" -ge 0 ] && {
+            read -r l r _ <<<"$RESPOSTA"
+            if [ "$alvo" -lt $(((l + r) / 2 - 12)) ]; then
+                quer=Left
+            elif [ "$alvo" -gt $(((l + r) / 2 + 12)) ]; then
+                quer=Right
+            fi
+        }
+        if [ "$quer" != "$segurada" ]; then
+            [ -z "$segurada" ] || palco soltar "$segurada"
+            [ -z "$quer" ] || palco apertar "$quer"
+            segurada=$quer
+        fi
+    done
+    [ -z "$segurada" ] || palco soltar "$segurada"
+    [ "$RESPOSTA" = 1 ]
+}
+
 # A single block in the play field, as "32 32 X Y COLOUR", in BLOCO.
 um_bloco() {
     local limite=$((SECONDS + 10))
@@ -181,7 +228,7 @@ um_bloco() {
     return 1
 }
 
-# === Third run: other window sizes. The field lies as large as fits, centred,
+# === Fourth run: other window sizes. The field lies as large as fits, centred,
 # on black bars; it plays the same there.
 tamanhos() {
     iniciar_jogo "$@"
@@ -268,7 +315,7 @@ tela_cheia_em_jogo() {
     ok "F11 during play: full screen and back, Right held across the switch moves the paddle to the edge"
 }
 
-# === Fourth run, the real images: F11 and Alt+Enter in the menu.
+# === Fifth run, the real images: F11 and Alt+Enter in the menu.
 tela_cheia() {
     CWD=$PALCO_TMP/real iniciar_jogo_real "$@"
     palco espera 10 diferenca "$PALCO_TMP/real/lib/menu.png" 0 = 0 || falha "the menu is not the image, pixel for pixel: $RESPOSTA differ"
@@ -338,6 +385,8 @@ iniciar_jogo_real() {
     palco_jogo "$CWD" "$@" || falha "no window titled Quadrilo"
 }
 
+essencial=false
+[ "$1" = --essencial ] && essencial=true && shift
 # The command runs in the test's own directory: a path to it must not be
 # relative.
 [[ $1 == */* ]] && set -- "$(realpath "$1")" "${@:2}"
@@ -345,6 +394,8 @@ mkdir -p "$PALCO_TMP/real/lib"
 cp "$(dirname "$0")"/../../lib/*.png "$PALCO_TMP/real/lib/"
 palco_rodada primeira "$@" || exit 1
 palco_rodada segunda "$@" || exit 1
+palco_rodada pegar "$@" || exit 1
+$essencial && exit 0
 # Wine's windows here are unmanaged (no window manager): a size set from
 # outside never reaches the program, so only the full screen is played there.
 if [[ $1 == */wine-quadrilo ]]; then
