@@ -9,8 +9,8 @@
 #     would meet the fortified calls instead of the plain ones. Any level the
 #     compiler defines by itself (Ubuntu's does) is replaced, not redefined;
 #   - printf formats that are not literals are errors (-Werror=format-security);
-#   - on ELF: stack clash and control-flow (CET) protection where the compiler
-#     has them for the target, and relocations made read-only once bound at
+#   - on ELF: stack clash and control-flow protection (CET on x86-64, branch
+#     protection on arm64) where the compiler has them for the target, and relocations made read-only once bound at
 #     start (-z relro -z now);
 #   - a position-independent executable (PIE), so the loader places it at a
 #     random address;
@@ -39,7 +39,7 @@ if(WIN32)
     target_link_options(quadrilo_opcoes INTERFACE LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
   endif()
 elseif(NOT APPLE)
-  foreach(opcao -fstack-clash-protection -fcf-protection)
+  foreach(opcao -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
     string(MAKE_C_IDENTIFIER "QUADRILO_TEM${opcao}" _variavel)
     check_cxx_compiler_flag(${opcao} ${_variavel})
     if(${_variavel})

@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game on a private X server, with keys typed through the
 # server and the window's pixels read back from it (palco/palco.sh):
-#   tests/e2e/jogo.sh [--essencial] COMMAND [ARG...]     e.g. build/test/quadrilo
-# --essencial plays only the first three runs (the menu, play, the paddle, a
-# catch, the lives, Escape): for a game played much slower, emulated on
-# another architecture.
+#   tests/e2e/jogo.sh COMMAND [ARG...]     e.g. build/test/quadrilo
 # The screens are stand-ins with a coloured square in the top-right corner,
 # so the checks know which screen is up without depending on the real art;
 # the menu's fills the field, so it shows where the field lies. One run plays
@@ -385,8 +382,6 @@ iniciar_jogo_real() {
     palco_jogo "$CWD" "$@" || falha "no window titled Quadrilo"
 }
 
-essencial=false
-[ "$1" = --essencial ] && essencial=true && shift
 # The command runs in the test's own directory: a path to it must not be
 # relative.
 [[ $1 == */* ]] && set -- "$(realpath "$1")" "${@:2}"
@@ -395,7 +390,6 @@ cp "$(dirname "$0")"/../../lib/*.png "$PALCO_TMP/real/lib/"
 palco_rodada primeira "$@" || exit 1
 palco_rodada segunda "$@" || exit 1
 palco_rodada pegar "$@" || exit 1
-$essencial && exit 0
 # Wine's windows here are unmanaged (no window manager): a size set from
 # outside never reaches the program, so only the full screen is played there.
 if [[ $1 == */wine-quadrilo ]]; then

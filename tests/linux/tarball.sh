@@ -14,7 +14,9 @@
 # was; GLib's gio launch here runs the same entries' launchers.
 #   tests/linux/tarball.sh build/package/quadrilo-VERSION-linux-x86_64.tar.gz [SYSTEM...]
 # SYSTEM: the names under build/chroot to play it on (debian11 debian13),
-# made by this test when missing.
+# made by this test when missing; for the arm64 tarball
+# (quadrilo-VERSION-linux-aarch64.tar.gz) debian11-arm64 and debian13-arm64,
+# where the game runs emulated.
 set -uo pipefail
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 . "$raiz/palco/palco.sh"
@@ -58,6 +60,8 @@ esperados=$(printf '%s\n' "${esperado[@]/#/$nome/}" | LC_ALL=C sort | tr '\n' ' 
 for f in quadrilo quadrilo.bin add-to-menu remove-from-menu; do
     [ -x "$pasta/$f" ] || falha "$f is not executable"
 done
+# The game and OpenAL Soft are for the machine the name says.
+"$raiz/tests/linux/maquina.sh" "$pasta" "${nome##*-linux-}" || falha "a program for another machine"
 for f in menu game_over game_win pausa icone; do
     cmp -s "$pasta/lib/$f.png" "$raiz/lib/$f.png" || falha "lib/$f.png is not the game's picture"
 done
@@ -315,6 +319,8 @@ for sistema in "${sistemas[@]}"; do
     case $sistema in
     debian11) versao=bullseye ;;
     debian13) versao=trixie ;;
+    debian11-arm64) versao=bullseye/arm64 ;;
+    debian13-arm64) versao=trixie/arm64 ;;
     *) falha "unknown system $sistema" ;;
     esac
     # Only the libraries docs/packaging.md says the system must have, and
