@@ -354,8 +354,18 @@ for sistema in "${sistemas[@]}"; do
     ) || { erros=$((erros + 1)); continue; }
     ok "$sistema: Return starts play, Right moves the paddle, Escape exits 0"
 
-    (menu_no_sistema "$sistema" "${rodar[@]}") || { erros=$((erros + 1)); continue; }
-    ok "$sistema: add-to-menu puts the entry and icons in the player's menu, its command starts the game, remove-from-menu leaves the home as it was"
+    # The menu scripts are the same shell scripts in every tarball: played
+    # in the x86-64 systems, and in the arm64 ones only the game, whose
+    # every start there, emulated, costs some 20 s.
+    if [[ $nome == *-linux-x86_64 ]]; then
+        (menu_no_sistema "$sistema" "${rodar[@]}") || { erros=$((erros + 1)); continue; }
+        ok "$sistema: add-to-menu puts the entry and icons in the player's menu, its command starts the game, remove-from-menu leaves the home as it was"
+    else
+        for f in add-to-menu remove-from-menu; do
+            cmp -s "$pasta/$f" "$raiz/packaging/linux/$f" || falha "$f is not the tree's"
+        done
+        echo "note: $sistema: add-to-menu and remove-from-menu, the tree's, are played in the x86-64 systems"
+    fi
 
     # The sound through lib/libopenal.so.1, into OpenAL Soft's wave writer:
     # the start cue while Escape ends the game quietly; M in the menu, play
