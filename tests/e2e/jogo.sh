@@ -191,10 +191,11 @@ pegar() {
 # guiar_ate_pegar SECONDS: holds Left or Right to bring the paddle's middle
 # under the lowest falling block, until a block stands in the columns.
 guiar_ate_pegar() {
-    local limite=$((SECONDS + $1)) segurada="" quer alvo l r
+    local limite=$((SECONDS + $1)) segurada="" quer alvo l r pegos=0
     while [ $SECONDS -lt $limite ]; do
         palco colunas || return 1
-        [ "$RESPOSTA" = 0 ] || break
+        pegos=$RESPOSTA
+        [ "$pegos" = 0 ] || break
         quer=""
         palco alvo && alvo=$RESPOSTA && palco raquete && [ "$RESPOSTA" != nenhuma ] && [ "$alvo" -ge 0 ] && {
             read -r l r _ <<<"$RESPOSTA"
@@ -210,8 +211,9 @@ guiar_ate_pegar() {
             segurada=$quer
         fi
     done
+    # (A catch may come while an arrow is held: the count is the one read.)
     [ -z "$segurada" ] || palco soltar "$segurada"
-    [ "$RESPOSTA" = 1 ]
+    [ "$pegos" -gt 0 ]
 }
 
 # A single block in the play field, as "32 32 X Y COLOUR", in BLOCO.
