@@ -10,8 +10,8 @@
 #     compiler defines by itself (Ubuntu's does) is replaced, not redefined;
 #   - printf formats that are not literals are errors (-Werror=format-security);
 #   - on ELF: stack clash and control-flow protection (CET on x86-64, branch
-#     protection on arm64) where the compiler has them for the target, and relocations made read-only once bound at
-#     start (-z relro -z now);
+#     protection on arm64) where the compiler has them for the target, and
+#     relocations made read-only once bound at start (-z relro -z now);
 #   - a position-independent executable (PIE), so the loader places it at a
 #     random address;
 #   - on Windows: the PE header asks for a randomised base, 64-bit
