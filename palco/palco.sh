@@ -226,6 +226,33 @@ palco_segurar() {
     return $r
 }
 
+# One step of steering, as palco/robo.cpp does: holds the arrow that brings
+# the paddle's middle within 12 px of the lowest falling block (palco alvo),
+# or none when it is there or nothing falls. PALCO_SEGURADA is the arrow held;
+# palco_largar lets it go. RESPOSTA is left as it was.
+PALCO_SEGURADA=""
+palco_guiar() {
+    local visto=${RESPOSTA-} quer="" alvo l r
+    if palco alvo && alvo=$RESPOSTA && [ "$alvo" -ge 0 ] && palco raquete && [ "$RESPOSTA" != nenhuma ]; then
+        read -r l r _ <<<"$RESPOSTA"
+        if [ "$alvo" -lt $(((l + r) / 2 - 12)) ]; then
+            quer=Left
+        elif [ "$alvo" -gt $(((l + r) / 2 + 12)) ]; then
+            quer=Right
+        fi
+    fi
+    if [ "$quer" != "$PALCO_SEGURADA" ]; then
+        palco_largar
+        [ -z "$quer" ] || palco apertar "$quer"
+        PALCO_SEGURADA=$quer
+    fi
+    RESPOSTA=$visto
+}
+palco_largar() {
+    [ -z "$PALCO_SEGURADA" ] || palco soltar "$PALCO_SEGURADA"
+    PALCO_SEGURADA=""
+}
+
 palco_jogo() {
     local dir=$1
     shift

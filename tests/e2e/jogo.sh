@@ -188,31 +188,18 @@ pegar() {
     PERDER_CEDO=0
     sair
 }
-# guiar_ate_pegar SECONDS: holds Left or Right to bring the paddle's middle
-# under the lowest falling block, until a block stands in the columns.
+# guiar_ate_pegar SECONDS: steers the paddle under the lowest falling block
+# until a block stands in the columns.
 guiar_ate_pegar() {
-    local limite=$((SECONDS + $1)) segurada="" quer alvo l r pegos=0
+    local limite=$((SECONDS + $1)) pegos=0
     while [ $SECONDS -lt $limite ]; do
         palco colunas || return 1
         pegos=$RESPOSTA
         [ "$pegos" = 0 ] || break
-        quer=""
-        palco alvo && alvo=$RESPOSTA && palco raquete && [ "$RESPOSTA" != nenhuma ] && [ "$alvo" -ge 0 ] && {
-            read -r l r _ <<<"$RESPOSTA"
-            if [ "$alvo" -lt $(((l + r) / 2 - 12)) ]; then
-                quer=Left
-            elif [ "$alvo" -gt $(((l + r) / 2 + 12)) ]; then
-                quer=Right
-            fi
-        }
-        if [ "$quer" != "$segurada" ]; then
-            [ -z "$segurada" ] || palco soltar "$segurada"
-            [ -z "$quer" ] || palco apertar "$quer"
-            segurada=$quer
-        fi
+        palco_guiar
     done
     # (A catch may come while an arrow is held: the count is the one read.)
-    [ -z "$segurada" ] || palco soltar "$segurada"
+    palco_largar
     [ "$pegos" -gt 0 ]
 }
 

@@ -138,31 +138,6 @@ mudo() {
     echo "$1 $quando" >>"$PALCO_TMP/eventos"
 }
 
-# The centre x of the lowest block above the paddle, in ALVO. With several
-# blocks in the field, the bottom row of their box belongs to the lowest.
-alvo() {
-    palco blocos || return 1
-    local l a x y
-    read -r l a x y _ <<<"$RESPOSTA"
-    [ "$l" -gt 0 ] || return 1
-    if [ "$l" -le 32 ]; then
-        ALVO=$((x + l / 2))
-        return 0
-    fi
-    local pontos=() px linha=$((y + a - 3))
-    for ((px = 2; px < 320; px += 4)); do pontos+=("$px,$linha"); done
-    palco pixels "${pontos[@]}" || return 1
-    local cores k soma=0 n=0
-    read -r -a cores <<<"$RESPOSTA"
-    for k in "${!cores[@]}"; do
-        [ "${cores[k]}" = 000000 ] && continue
-        soma=$((soma + 2 + 4 * k))
-        n=$((n + 1))
-    done
-    [ $n -gt 0 ] || return 1
-    ALVO=$((soma / n))
-}
-
 # pegar COLUMN: steers the paddle under the falling blocks until one is
 # caught into that column. Lives lost on the way are events too. Returns
 # once the capture holds the catch's cue.
@@ -171,7 +146,7 @@ pegar() {
     ouvido_espera 0.15
 }
 pegar_() {
-    local coluna=$1 antes vidas segurada="" quer meio l r
+    local coluna=$1 antes vidas
     cor "$coluna"
     palco colunas && antes=$RESPOSTA
     palco vidas && vidas=$RESPOSTA
@@ -182,7 +157,7 @@ pegar_() {
         agora=$EPOCHREALTIME
         palco colunas
         if [ "$RESPOSTA" -gt "$antes" ]; then
-            [ -z "$segurada" ] || palco soltar "$segurada"
+            palco_largar
             evento "pegou$coluna" aprox "$desde"
             return 0
         fi
@@ -195,27 +170,13 @@ pegar_() {
             evento vida aprox "$desde_vidas"
         fi
         desde_vidas=$agora
-        quer=""
-        if alvo && palco raquete && [ "$RESPOSTA" != nenhuma ]; then
-            read -r l r _ <<<"$RESPOSTA"
-            meio=$(((l + r) / 2))
-            if [ "$ALVO" -lt $((meio - 20)) ]; then
-                quer=Left
-            elif [ "$ALVO" -gt $((meio + 20)) ]; then
-                quer=Right
-            fi
-        fi
-        if [ "$quer" != "$segurada" ]; then
-            [ -z "$segurada" ] || palco soltar "$segurada"
-            [ -z "$quer" ] || palco apertar "$quer"
-            segurada=$quer
-        fi
-        if [ -z "$quer" ] && palco muda 0.2 colunas && [ "$RESPOSTA" -gt "$antes" ]; then
+        palco_guiar
+        if [ -z "$PALCO_SEGURADA" ] && palco muda 0.2 colunas && [ "$RESPOSTA" -gt "$antes" ]; then
             evento "pegou$coluna" - "$desde"
             return 0
         fi
     done
-    [ -z "$segurada" ] || palco soltar "$segurada"
+    palco_largar
     falha "no block caught into column $coluna in 40 s"
 }
 
