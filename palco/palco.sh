@@ -36,6 +36,9 @@
 #   palco_segurar KEY COMMAND...
 #                           holds the key while the driver's command runs
 #                           (a wait, say), then lets it go
+#   palco_guiar             one step of steering the paddle under the lowest
+#                           falling block (an arrow held, in PALCO_SEGURADA,
+#                           or none); palco_largar lets the arrow go
 #   palco_captura WAV       the games started from now on play into WAV
 #                           instead of a sound device (OpenAL Soft's wave
 #                           writer, in real time), and the file's growth is
