@@ -232,10 +232,10 @@ palco_segurar() {
 # One step of steering, as palco/robo.cpp does: holds the arrow that brings
 # the paddle's middle within 12 px of the lowest falling block (palco alvo),
 # or none when it is there or nothing falls. PALCO_SEGURADA is the arrow held;
-# palco_largar lets it go. RESPOSTA is left as it was.
+# palco_largar lets it go.
 PALCO_SEGURADA=""
 palco_guiar() {
-    local visto=${RESPOSTA-} quer="" alvo l r
+    local quer="" alvo l r
     if palco alvo && alvo=$RESPOSTA && [ "$alvo" -ge 0 ] && palco raquete && [ "$RESPOSTA" != nenhuma ]; then
         read -r l r _ <<<"$RESPOSTA"
         if [ "$alvo" -lt $(((l + r) / 2 - 12)) ]; then
@@ -249,7 +249,6 @@ palco_guiar() {
         [ -z "$quer" ] || palco apertar "$quer"
         PALCO_SEGURADA=$quer
     fi
-    RESPOSTA=$visto
 }
 palco_largar() {
     [ -z "$PALCO_SEGURADA" ] || palco soltar "$PALCO_SEGURADA"
