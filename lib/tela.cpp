@@ -6,14 +6,58 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Event.hpp>
 
+#if defined(QUADRILO_TELA_X11) && defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 #ifdef QUADRILO_TELA_X11
 // Last: Xlib's macros (None, Status, ...) would clash with SFML's headers.
 #include <X11/Xlib.h>
 #endif
 
+namespace {
+
+#if defined(QUADRILO_TELA_X11) && defined(__SANITIZE_ADDRESS__)
+int anotarDriverGL(dl_phdr_info* info, size_t, void* nomes) {
+    const std::string nome = info->dlpi_name != nullptr ? info->dlpi_name : "";
+    const std::string fim = "_dri.so";
+    if (nome.size() > fim.size() && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0)
+        static_cast<std::vector<std::string>*>(nomes)->push_back(nome);
+    return 0;
+}
+
+// Mesa's DRI driver (swrast_dri.so under Xvfb) keeps memory of its own in
+// its globals for the life of the process. When the X display closes at
+// exit, libGLX_mesa dlcloses the driver and its globals are unmapped: that
+// memory loses its only root, and LeakSanitizer reports it from a module it
+// can no longer name ("<unknown module>"). Kept mapped until the process
+// ends, the memory stays reachable, as it truly is, and anything the driver
+// really loses is reported under its own name. Only the sanitizer builds
+// do this, once, after the first window has loaded the driver.
+void manterDriverGL() {
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+    std::vector<std::string> nomes;
+    dl_iterate_phdr(anotarDriverGL, &nomes);
+    for (const std::string& nome : nomes)
+        dlopen(nome.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE); // never closed, on purpose
+}
+#else
+void manterDriverGL() {}
+#endif
+
+} // namespace
+
 void criarJanela(sf::RenderWindow& window, sf::VideoMode modo, sf::Uint32 estilo) {
     const sf::ContextSettings contexto(0, 0, 0, 2, 0);
     window.create(modo, "Quadrilo", estilo, contexto);
+    manterDriverGL();
 }
 
 sf::IntRect campoNaJanela(sf::Vector2u janela) {
