@@ -54,9 +54,21 @@
 #                           waits until the capture holds the sound of that
 #                           wall-clock moment
 #
+# Numbers are written with a point in whatever shell sources this, and in
+# what it runs (LC_NUMERIC=C; the rest of the locale stays): the harness's
+# programs write and read them so, and a locale with a decimal comma (pt_BR)
+# would make EPOCHREALTIME "1797706599,246835", mawk read "0.25" as 0 and
+# write 0,25, and sort -g and printf %f misread them. LC_ALL, which would
+# override LC_NUMERIC, gives way to LANG with its value.
+#
 # The driver is $PALCO when set (the test build passes its own), or is built
 # into build/palco.
 
+if [ -n "${LC_ALL:-}" ]; then
+    export LANG=$LC_ALL
+    unset LC_ALL
+fi
+export LC_NUMERIC=C
 PALCO_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PALCO_TMP=""
 PALCO_XVFB=""

@@ -35,7 +35,8 @@ if [ "$tem" != "$quer" ]; then
     exit 77
 fi
 
-todas() { find lib tests bench palco p1.cpp -type f \( -name "$@" \) -print0 2>/dev/null | sort -z; }
+# In one order in every locale (the keys below hash the lists).
+todas() { find lib tests bench palco p1.cpp -type f \( -name "$@" \) -print0 2>/dev/null | LC_ALL=C sort -z; }
 fontes=()
 if [ $# -gt 3 ]; then
     fontes=("${@:4}")
@@ -80,7 +81,7 @@ chave_tidy() {
     {
         clang-tidy --version
         cat .clang-tidy "$f"
-        cabecalhos "$f" | sort -u | while IFS= read -r h; do
+        cabecalhos "$f" | LC_ALL=C sort -u | while IFS= read -r h; do
             echo "$h"
             cat "$h"
         done

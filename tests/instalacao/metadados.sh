@@ -28,8 +28,11 @@ metainfo=$arvore/share/metainfo/$id.metainfo.xml entrada=$arvore/share/applicati
 # appstreamcli, the others from AppStream 1.0's (Debian 13 on) only. Any
 # other note, even pedantic, fails, and so does any error.
 explicadas='P cid-contains-uppercase-letter|W url-homepage-missing|I developer-name-tag-deprecated|I developer-info-missing'
-relato=$(appstreamcli validate-tree --pedantic --no-net "$arvore" 2>&1) || true
-grep -q '^✔ Validation was successful\|^✘ Validation failed' <<<"$relato" ||
+# In the C locale: the verdict is read in appstreamcli's own words, which
+# other locales translate, after a mark a UTF-8 locale draws as ✔ or ✘ and
+# the C locale as ?.
+relato=$(LC_ALL=C appstreamcli validate-tree --pedantic --no-net "$arvore" 2>&1) || true
+grep -q '^[^ ]* Validation was successful\|^[^ ]* Validation failed' <<<"$relato" ||
     { echo "$relato" >&2; falha "appstreamcli validate-tree gave no verdict"; }
 # Each note as "SEVERITY TAG" (a note reads "  W: ID:LINE: TAG ...").
 notas=$(grep -E '^ *[EWIP]: ' <<<"$relato" || true)
