@@ -35,13 +35,14 @@ const TeclaDoJogo TECLAS_DO_JOGO[] = {
 };
 
 // Keys held through a loss of the focus. A key seen down while the window
-// lacks the focus, or in the frame it is seen to have it again right after
-// one that saw it without, is held over: it reads as let go until it is let
-// go, however long the focus takes to come back. Else a key held on would
-// count as a new press once the focus came: the F11 (or Alt+Enter) still
-// held after a switch of the screen, whose new window sway hands the focus
-// only some 600 ms later, would switch back. A loss and a return both
-// between two frames' questions are not seen; a key held then counts on.
+// lacks the focus is held over: it reads as let go until it is let go,
+// however long the focus takes to come back. Else a key held on would count
+// as a new press once the focus came: the F11 (or Alt+Enter) still held
+// after a switch of the screen, whose new window sway hands the focus only
+// some 600 ms later, would switch back. A key first seen down in the frame
+// the focus is back counts: it cannot be told from one pressed just after
+// the focus came (the test harness presses keys a few milliseconds after
+// it), and a loss and a return both between two frames go unseen.
 class Retidas {
   public:
     // The keys of one frame, one bit each, by SFML's number.
@@ -49,23 +50,19 @@ class Retidas {
 
     // The keys down this frame, less those held over. temFoco is asked only
     // when some key is down.
-    template <class Foco> Conjunto filtrar(const Conjunto& baixas, Foco temFoco) {
+    template <class Foco>
+    Conjunto filtrar(const Conjunto& baixas, Foco temFoco) {
         // A key let go is held over no more.
         retidas &= baixas;
-        if (baixas.none()) {
-            semFoco = false;
+        if (baixas.none())
             return baixas;
-        }
-        const bool foco = temFoco();
-        if (!foco || semFoco)
+        if (!temFoco())
             retidas |= baixas;
-        semFoco = !foco;
         return baixas & ~retidas;
     }
 
   private:
     Conjunto retidas;
-    bool semFoco = false; // the last frame saw keys down and the window without the focus
 };
 
 // The keyboard as one frame sees it, read from the system once a frame, with

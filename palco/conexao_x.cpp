@@ -195,8 +195,8 @@ Window janelaDaRaiz(Display* d, const char* propriedade) {
     unsigned long n = 0, resto = 0;
     unsigned char* dados = nullptr;
     Window w = 0;
-    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, propriedade, False), 0, 1, False, XA_WINDOW,
-                           &tipo, &formato, &n, &resto, &dados) == Success &&
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, propriedade, False), 0, 1, False, XA_WINDOW, &tipo,
+                           &formato, &n, &resto, &dados) == Success &&
         dados != nullptr && n == 1 && formato == 32)
         w = static_cast<Window>(*reinterpret_cast<const unsigned long*>(dados));
     if (dados != nullptr)

@@ -239,9 +239,9 @@ TEST(Retidas, FrameByFrame) {
         {so({K::Left}), true, so({K::Left}), 5},                 // F11 let go
         {so({K::F11, K::Left}), true, so({K::F11, K::Left}), 6}, // and pressed anew
         {so({}), false, so({}), 6},
-        {so({K::Return}), false, so({}), 7},      // pressed without the focus
-        {so({K::Return, K::P}), true, so({}), 8}, // the frame the focus is back: P too
-        {so({K::Return, K::P}), true, so({}), 9},
+        {so({K::Return}), false, so({}), 7},          // pressed without the focus
+        {so({K::Return, K::P}), true, so({K::P}), 8}, // the focus back: P counts
+        {so({K::Return, K::P}), false, so({}), 9},    // lost again: P held over too
         {so({K::P}), true, so({}), 10},
         {so({}), true, so({}), 10},
         {so({K::P}), true, so({K::P}), 11},
