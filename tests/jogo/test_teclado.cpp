@@ -166,7 +166,7 @@ const CasoRetida casosRetida[] = {
     {"HeldBeforeTheLossManyFrames", true, 40},
     {"PressedWithoutTheFocus", false, 1},
 };
-INSTANTIATE_TEST_SUITE_P(, TeclaRetida, ::testing::ValuesIn(casosRetida),
+INSTANTIATE_TEST_SUITE_P(Casos, TeclaRetida, ::testing::ValuesIn(casosRetida),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // A key outside the game's list is still answered, asked of SFML.
@@ -226,25 +226,25 @@ TEST(Retidas, FrameByFrame) {
     };
     struct Quadro {
         C baixas;
-        bool foco;
         C lidas;
         int perguntas; // focus questions so far
+        bool foco;
     };
     const Quadro quadros[] = {
-        {so({}), false, so({}), 0},                              // nothing down, nothing asked
-        {so({K::F11}), true, so({K::F11}), 1},                   // held with the focus
-        {so({K::F11}), false, so({}), 2},                        // the focus lost: held over
-        {so({K::F11}), true, so({}), 3},                         // back: still held over
-        {so({K::F11, K::Left}), true, so({K::Left}), 4},         // a new key counts
-        {so({K::Left}), true, so({K::Left}), 5},                 // F11 let go
-        {so({K::F11, K::Left}), true, so({K::F11, K::Left}), 6}, // and pressed anew
-        {so({}), false, so({}), 6},
-        {so({K::Return}), false, so({}), 7},          // pressed without the focus
-        {so({K::Return, K::P}), true, so({K::P}), 8}, // the focus back: P counts
-        {so({K::Return, K::P}), false, so({}), 9},    // lost again: P held over too
-        {so({K::P}), true, so({}), 10},
-        {so({}), true, so({}), 10},
-        {so({K::P}), true, so({K::P}), 11},
+        {so({}), so({}), 0, false},                              // nothing down, nothing asked
+        {so({K::F11}), so({K::F11}), 1, true},                   // held with the focus
+        {so({K::F11}), so({}), 2, false},                        // the focus lost: held over
+        {so({K::F11}), so({}), 3, true},                         // back: still held over
+        {so({K::F11, K::Left}), so({K::Left}), 4, true},         // a new key counts
+        {so({K::Left}), so({K::Left}), 5, true},                 // F11 let go
+        {so({K::F11, K::Left}), so({K::F11, K::Left}), 6, true}, // and pressed anew
+        {so({}), so({}), 6, false},
+        {so({K::Return}), so({}), 7, false},          // pressed without the focus
+        {so({K::Return, K::P}), so({K::P}), 8, true}, // the focus back: P counts
+        {so({K::Return, K::P}), so({}), 9, false},    // lost again: P held over too
+        {so({K::P}), so({}), 10, true},
+        {so({}), so({}), 10, true},
+        {so({K::P}), so({K::P}), 11, true},
     };
     Retidas retidas;
     int perguntas = 0;
