@@ -54,8 +54,7 @@ void TecladoDoQuadro::ler(const sf::Window& window, const Controle& controle) {
     for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
         if (segura(controle, t.tecla))
             seguradas.set(t.tecla);
-    if (seguradas.any() && !window.hasFocus())
-        seguradas.reset();
+    seguradas = retidas.filtrar(seguradas, [&window] { return window.hasFocus(); });
 }
 
 bool TecladoDoQuadro::segurada(sf::Keyboard::Key tecla) const {

@@ -34,6 +34,37 @@ const TeclaDoJogo TECLAS_DO_JOGO[] = {
     {sf::Keyboard::P, "p"},           {sf::Keyboard::Pause, "Pause"},
 };
 
+// Keys held through a loss of the focus. A key seen down while the window
+// lacks the focus is held over: it reads as let go until it is let go,
+// however long the focus takes to come back. Else a key held on would count
+// as a new press once the focus came: the F11 (or Alt+Enter) still held
+// after a switch of the screen, whose new window sway hands the focus only
+// some 600 ms later, would switch back. A key first seen down in the frame
+// the focus is back counts: it cannot be told from one pressed just after
+// the focus came (the test harness presses keys a few milliseconds after
+// it), and a loss and a return both between two frames go unseen.
+class Retidas {
+  public:
+    // The keys of one frame, one bit each, by SFML's number.
+    using Conjunto = std::bitset<sf::Keyboard::KeyCount>;
+
+    // The keys down this frame, less those held over. temFoco is asked only
+    // when some key is down.
+    template <class Foco>
+    Conjunto filtrar(const Conjunto& baixas, Foco temFoco) {
+        // A key let go is held over no more.
+        retidas &= baixas;
+        if (baixas.none())
+            return baixas;
+        if (!temFoco())
+            retidas |= baixas;
+        return baixas & ~retidas;
+    }
+
+  private:
+    Conjunto retidas;
+};
+
 // The keyboard as one frame sees it, read from the system once a frame, with
 // the keys the first gamepad stands for (lib/controle.h) held too. On
 // X11 a single XQueryKeymap answers for every key at once, where SFML's
@@ -44,8 +75,9 @@ const TeclaDoJogo TECLAS_DO_JOGO[] = {
 // window still has the keyboard focus once the keys are seen down. Asked the
 // other way round, focus could move to another program and a key go down
 // there between the two questions, and that key would count. Focus is asked
-// only when some key is down, so most frames ask nothing more. The pad's
-// keys count under the same rule.
+// only when some key is down, so most frames ask nothing more. A key held
+// through a loss of the focus is held over (Retidas) until it is let go. The
+// pad's keys count under the same rules.
 class TecladoDoQuadro {
   public:
     // On X11, the connection to read through (main keeps it open); null
@@ -57,8 +89,8 @@ class TecladoDoQuadro {
     void ler(const sf::Window& window, const Controle& controle = Controle());
 
     // Held this frame, as read. A key outside TECLAS_DO_JOGO is asked of SFML
-    // on the spot, with the same focus rule: put it in the table to read it
-    // with the others.
+    // on the spot, held only while the window has the focus, and never held
+    // over: put it in the table to read it with the others.
     bool segurada(sf::Keyboard::Key tecla) const;
 
     // The seam the rules read keys through.
@@ -73,7 +105,8 @@ class TecladoDoQuadro {
     _XDisplay* tela;
     const sf::Window* janela = nullptr;
     unsigned char codigos[std::size(TECLAS_DO_JOGO)]{}; // X11 keycodes, 0 for none
-    std::bitset<sf::Keyboard::KeyCount> seguradas;
+    Retidas::Conjunto seguradas;
+    Retidas retidas;
 };
 
 #endif

@@ -167,9 +167,12 @@ bool Moldura::acompanhar(sf::RenderWindow& window, bool cheia) {
     enquadrar(window);
     vigiarJanela(window);
     // The new window asks for the focus as it opens; a window manager may
-    // take a moment to hand it over. Until it has, every key reads as let go,
-    // and the key that switched, still held, would switch again once the
-    // focus came: so the next frame waits for it, half a second at most.
+    // take a moment to hand it over (mutter and KWin within 30 ms, sway some
+    // 600 ms). A key seen down meanwhile is held over until it is let go
+    // (Retidas, lib/teclado.h), the one that switched among them, so it never
+    // switches again. The next frame waits for the focus, half a second at
+    // most, so that where it comes soon the keys held across the switch (an
+    // arrow steering the paddle) count on without being pressed again.
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     while (tinhaFoco && !window.hasFocus() && std::chrono::steady_clock::now() < limite) {
         tratarEventos(window);

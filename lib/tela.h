@@ -56,7 +56,8 @@ class Moldura {
     // Full screen, or back to the window it was, as asked; true when it
     // switched. SFML cannot restyle an open window, so a new one is made, with
     // the same title, icon and settings, and the keyboard focus if the old
-    // one had it.
+    // one had it: it waits up to half a second for the window manager to
+    // hand the focus over.
     bool acompanhar(sf::RenderWindow& window, bool cheia);
 
     bool cheia() const { return emTelaCheia; }

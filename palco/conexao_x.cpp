@@ -184,15 +184,59 @@ bool Tela::cursorVisivel() {
     return visivel;
 }
 
+namespace {
+
+// A window manager that follows the desktops' conventions (EWMH) says so on
+// the root window.
+// The window a property of the root window names, or 0.
+Window janelaDaRaiz(Display* d, const char* propriedade) {
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long n = 0, resto = 0;
+    unsigned char* dados = nullptr;
+    Window w = 0;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, propriedade, False), 0, 1, False, XA_WINDOW, &tipo,
+                           &formato, &n, &resto, &dados) == Success &&
+        dados != nullptr && n == 1 && formato == 32)
+        w = static_cast<Window>(*reinterpret_cast<const unsigned long*>(dados));
+    if (dados != nullptr)
+        XFree(dados);
+    return w;
+}
+
+bool gerenciada(Display* d) { return janelaDaRaiz(d, "_NET_SUPPORTING_WM_CHECK") != 0; }
+
+// The focus asked of the window manager, as a pager or a taskbar asks
+// (source 2): a compositor's window manager (sway's, mutter's) takes back a
+// focus that another client set behind its back.
+void pedirAtivacao(Display* d, Window w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+
+} // namespace
+
 bool Tela::focar(Window w) {
+    const bool gerente = gerenciada(d);
     const Relogio::time_point limite = daquiA(5);
     do {
-        XSetInputFocus(d, w, RevertToParent, CurrentTime);
+        if (gerente)
+            pedirAtivacao(d, w);
+        else
+            XSetInputFocus(d, w, RevertToParent, CurrentTime);
         XSync(d, False);
         Window foco = 0;
         int volta = 0;
         XGetInputFocus(d, &foco, &volta);
-        if (contem(d, w, foco))
+        // A window manager is done once it names the window the active one
+        // too: till then it may still move the focus on its own.
+        if (contem(d, w, foco) && (!gerente || janelaDaRaiz(d, "_NET_ACTIVE_WINDOW") == w))
             return true;
         cochilar();
     } while (Relogio::now() < limite);

@@ -55,8 +55,8 @@ class Tela {
     // every pixel of its image is transparent (XFIXES).
     bool cursorVisivel();
 
-    // Gives the window the keyboard focus and waits until the server says it
-    // has it.
+    // Gives the window the keyboard focus (through the window manager, where
+    // there is one) and waits until the server says it has it.
     bool focar(Window w);
     // A plain window of our own that ignores keys, to hand the focus to.
     Window outraJanela();

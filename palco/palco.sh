@@ -5,7 +5,10 @@
 #                           once it answers; everything started here ends
 #                           when the shell exits; PALCO_TMP is a scratch
 #                           directory that goes with it; PALCO_TELA is the
-#                           screen's size (1280x1024)
+#                           screen's size (1280x1024). With PALCO_COMPOSITOR
+#                           sway or mutter, that Wayland compositor instead,
+#                           headless, and DISPLAY its Xwayland's (as a user:
+#                           sway will not run as root)
 #   palco_abrir             the driver (palco.cpp) on that display, one
 #                           connection for every key and every reading
 #   palco COMMAND...        one command to the driver (see palco.cpp); the
@@ -72,6 +75,7 @@ export LC_NUMERIC=C
 PALCO_RAIZ=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PALCO_TMP=""
 PALCO_XVFB=""
+PALCO_GRUPO=""
 JOGO=""
 
 palco_encerrar() {
@@ -88,6 +92,22 @@ palco_encerrar() {
         wait "$PALCO_XVFB" 2>/dev/null || true
         PALCO_XVFB=""
     fi
+    # A compositor is a group of processes (its Xwayland, mutter's D-Bus
+    # daemon, the command that wrote the display down). The compositor goes
+    # first, on its own, so that it takes its displays' sockets and lock
+    # files away; then whatever is left of its session.
+    if [ -n "$PALCO_GRUPO" ]; then
+        local pid _
+        pid=$(cat "$PALCO_TMP/compositor.pid" 2>/dev/null) || pid=$PALCO_GRUPO
+        kill -TERM "$pid" 2>/dev/null || true
+        for _ in $(seq 100); do
+            [ -e "/proc/$pid" ] && [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" != Z ] || break
+            sleep 0.05
+        done
+        kill -TERM -- "-$PALCO_GRUPO" 2>/dev/null || true
+        wait "$PALCO_GRUPO" 2>/dev/null || true
+        PALCO_GRUPO=""
+    fi
     [ -z "$PALCO_TMP" ] || rm -rf "$PALCO_TMP"
 }
 
@@ -95,28 +115,83 @@ palco_encerrar() {
 palco_servidor() {
     PALCO_TMP=$(mktemp -d)
     trap palco_encerrar EXIT
-    # -displayfd: the server picks a free display itself and writes its
-    # number once it listens. -noreset: a server resets whenever its last
-    # client leaves, and turns away a client connecting just then.
     PALCO_TELA=${PALCO_TELA:-1280x1024}
-    Xvfb -displayfd 3 -screen 0 "${PALCO_TELA}x24" -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
-    PALCO_XVFB=$!
-    local _
-    for _ in $(seq 400); do
-        [ -s "$PALCO_TMP/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$PALCO_TMP/display" ] || { echo "Xvfb did not start: $(cat "$PALCO_TMP/xvfb.err")" >&2; return 1; }
+    case ${PALCO_COMPOSITOR:-} in
+    "") palco_xvfb ;;
+    sway | mutter) palco_compositor ;;
+    *) echo "PALCO_COMPOSITOR=$PALCO_COMPOSITOR: not sway nor mutter" >&2 && false ;;
+    esac || return 1
     export DISPLAY=":$(tr -dc 0-9 <"$PALCO_TMP/display")"
     # Where the driver keeps the stand-in gamepad, for palco_controle.
     export QUADRILO_CONTROLE_FALSO=$PALCO_TMP/controle
     # Listening is not answering yet: ask until it does.
+    local _
     for _ in $(seq 400); do
         xdpyinfo >/dev/null 2>&1 && return 0
         sleep 0.05
     done
-    echo "Xvfb on $DISPLAY does not answer" >&2
+    echo "the X server on $DISPLAY does not answer" >&2
     return 1
+}
+palco_xvfb() {
+    # -displayfd: the server picks a free display itself and writes its
+    # number once it listens. -noreset: a server resets whenever its last
+    # client leaves, and turns away a client connecting just then.
+    Xvfb -displayfd 3 -screen 0 "${PALCO_TELA}x24" -nolisten tcp -noreset 3>"$PALCO_TMP/display" 2>"$PALCO_TMP/xvfb.err" &
+    PALCO_XVFB=$!
+    palco_display_escrito || { echo "Xvfb did not start: $(cat "$PALCO_TMP/xvfb.err")" >&2; return 1; }
+}
+palco_display_escrito() {
+    local _
+    for _ in $(seq 400); do
+        [ -s "$PALCO_TMP/display" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+# The compositor, headless, with one output of PALCO_TELA and Xwayland
+# started with it. Each tells the programs it starts Xwayland's display (and
+# mutter its Xauthority file): the first one writes them down. In a session
+# of its own (setsid), so that palco_encerrar ends all of it.
+palco_compositor() {
+    local err=$PALCO_TMP/compositor.err
+    export XDG_RUNTIME_DIR=$PALCO_TMP/xdg
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # Written to a file that the compositor then renames: never read half
+    # written.
+    cat >"$PALCO_TMP/anotar.sh" <<EOF
+echo "\${XAUTHORITY:-}" >"$PALCO_TMP/xauthority"
+echo "\$DISPLAY" >"$PALCO_TMP/display.novo"
+mv "$PALCO_TMP/display.novo" "$PALCO_TMP/display"
+EOF
+    case $PALCO_COMPOSITOR in
+    sway)
+        # A window keeps the size it asks for, as on a stacking desktop,
+        # rather than its tile's: the checks play a 640 x 480 window.
+        cat >"$PALCO_TMP/sway.conf" <<EOF
+output HEADLESS-1 mode $PALCO_TELA
+xwayland force
+for_window [title="^Quadrilo\$"] floating enable
+# A window given the focus through the window manager (palco focar) takes it.
+focus_on_window_activation focus
+exec sh $PALCO_TMP/anotar.sh
+EOF
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+            setsid sway --config "$PALCO_TMP/sway.conf" >"$err" 2>&1 &
+        ;;
+    mutter)
+        # mutter ends when the command it started does: this one stays. It
+        # is mutter's child, and tells mutter's pid.
+        setsid dbus-run-session -- mutter --headless --wayland --virtual-monitor "$PALCO_TELA" \
+            -- sh -c "echo \$PPID >'$PALCO_TMP/compositor.pid'; . '$PALCO_TMP/anotar.sh'; exec sleep infinity" \
+            >"$err" 2>&1 &
+        ;;
+    esac
+    PALCO_GRUPO=$!
+    palco_display_escrito || { echo "$PALCO_COMPOSITOR did not start Xwayland: $(tail -n 20 "$err")" >&2; return 1; }
+    local xauth
+    xauth=$(cat "$PALCO_TMP/xauthority")
+    [ -z "$xauth" ] || export XAUTHORITY=$xauth
 }
 
 palco_binario() {

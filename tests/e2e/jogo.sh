@@ -366,6 +366,30 @@ tela_cheia() {
     ok "F11 typed into another window does nothing; Return starts play after the switches"
     sair
 }
+# === Sixth run: F11 held on, as long as a player may hold it. Each press is
+# one switch, however long it is held and however late the window manager
+# hands the new window the focus (sway: some 600 ms after the switch): the
+# held key is not read as pressed anew once the focus comes.
+f11_segurada() {
+    iniciar_jogo "$@"
+    palco focar || falha "could not focus the game window"
+    local caso segundos tamanho
+    for caso in "1 $PALCO_TELA" "1 640x480" "2.5 $PALCO_TELA" "2.5 640x480"; do
+        read -r segundos tamanho <<<"$caso"
+        palco apertar F11
+        palco ritmo "$segundos" >/dev/null
+        palco soltar F11
+        palco janela Quadrilo 10 "${tamanho%x*}" "${tamanho#*x}" ||
+            falha "F11 held for $segundos s did not end in a ${tamanho} window: '$RESPOSTA'"
+        # Nor does it switch later on.
+        palco ritmo 1 >/dev/null
+        palco janela Quadrilo 1 "${tamanho%x*}" "${tamanho#*x}" ||
+            falha "F11 held for $segundos s switched again after it was let go: '$RESPOSTA'"
+    done
+    palco_tela_mostra $MARCA_MENU 10 || falha "the menu is gone after the switches (pixel $RESPOSTA)"
+    ok "F11 held for 1 s and for 2.5 s: one switch each, to full screen and back"
+    sair
+}
 iniciar_jogo_real() {
     PERDER_CEDO=0
     palco_jogo "$CWD" "$@" || falha "no window titled Quadrilo"
@@ -390,3 +414,4 @@ else
 fi
 palco_rodada cheia_em_jogo "$@" || exit 1
 palco_rodada tela_cheia "$@" || exit 1
+palco_rodada f11_segurada "$@" || exit 1

@@ -115,6 +115,9 @@ jogar() {
     palco_vivo || falha "Back and Start ended the game without the focus"
     pad soltar y back start
     pad eixo povx 0
+    # Frames that see them let go: seen held on into the focus's return,
+    # Back and Start would be held over until let go.
+    quadros_passam
     palco focar || falha "could not focus the game window"
     ok "without the focus the pad counts for nothing"
 

@@ -93,6 +93,14 @@ de_novo() {
 # past the fifteen frames the block may fall between the readings around the
 # pause, so a field that went on in paused frames shows when play goes on.
 REDESENHOS=10
+# A compositor keeps every window's picture, covered or not, so no cover
+# makes the paused game draw again: under one, the paused frames are not
+# drawn anew (the panel, M, and play going on from where it stood still are
+# checked).
+if [ -n "${PALCO_COMPOSITOR:-}" ]; then
+    REDESENHOS=0
+    echo "note: under $PALCO_COMPOSITOR no cover makes the paused game draw again"
+fi
 
 # pausa_e_volta KEY NAME: the key pressed with a lone block high in the field
 # stops it there under the panel; held on and let go, nothing moves; pressed

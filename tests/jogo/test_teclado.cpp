@@ -1,6 +1,7 @@
 // The keyboard the frame reads: one snapshot of every key the game uses,
 // checked against SFML's own per-key answer while the X server holds real
-// keys (XTEST), with and without the keyboard focus.
+// keys (XTEST), with and without the keyboard focus, and keys held through
+// a loss of the focus.
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F(Teclado, WithFocusAnswersEveryKeyAsSfmlDoes) {
 }
 
 // Keys typed into another program are not ours: SFML sees them held, the
-// snapshot does not; given the focus back, the same held keys count.
+// snapshot does not.
 TEST_F(Teclado, WithoutFocusNoKeyCounts) {
     ASSERT_TRUE(focar(false));
     TecladoDoQuadro teclado(tela);
@@ -111,13 +112,62 @@ TEST_F(Teclado, WithoutFocusNoKeyCounts) {
     ASSERT_TRUE(sf::Keyboard::isKeyPressed(sf::Keyboard::Left));
     for (const TeclaDoJogo& n : TECLAS_DO_JOGO)
         EXPECT_FALSE(teclado.segurada(n.tecla)) << n.simbolo;
-    ASSERT_TRUE(focar(true));
-    teclado.ler(janela);
-    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Escape));
-    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Left));
-    EXPECT_TRUE(teclado.segurada(sf::Keyboard::C));
-    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Right));
 }
+
+// A key held through a loss of the focus, gone down before it or while the
+// window had none: once the focus is back, it reads as let go for as long as
+// it stays down, however long the focus took; let go and pressed again, it
+// counts. A key pressed after the focus came back counts at once.
+struct CasoRetida {
+    const char* nome;
+    bool antesDaPerda;  // down (and read) while the window still had the focus
+    int quadrosSemFoco; // frames read while the window had none
+};
+class TeclaRetida : public Teclado, public ::testing::WithParamInterface<CasoRetida> {};
+
+TEST_P(TeclaRetida, ReadsAsLetGoUntilPressedAgain) {
+    const CasoRetida& caso = GetParam();
+    const TeclaDoJogo& f11 = doJogo(sf::Keyboard::F11);
+    const TeclaDoJogo& esquerda = doJogo(sf::Keyboard::Left);
+    ASSERT_TRUE(focar(true));
+    TecladoDoQuadro teclado(tela);
+    if (caso.antesDaPerda) {
+        segurar(f11, true);
+        teclado.ler(janela);
+        ASSERT_TRUE(teclado.segurada(sf::Keyboard::F11));
+    }
+    ASSERT_TRUE(focar(false));
+    segurar(f11, true);
+    for (int q = 0; q < caso.quadrosSemFoco; ++q) {
+        teclado.ler(janela);
+        EXPECT_FALSE(teclado.segurada(sf::Keyboard::F11)) << "frame " << q << " without the focus";
+    }
+    ASSERT_TRUE(focar(true));
+    for (int q = 0; q < 30; ++q) {
+        teclado.ler(janela);
+        ASSERT_TRUE(sf::Keyboard::isKeyPressed(sf::Keyboard::F11));
+        EXPECT_FALSE(teclado.segurada(sf::Keyboard::F11)) << "frame " << q << " with the focus back";
+    }
+    segurar(esquerda, true);
+    teclado.ler(janela);
+    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Left)) << "a key pressed once the focus was back";
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::F11));
+    segurar(f11, false);
+    teclado.ler(janela);
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::F11));
+    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Left));
+    segurar(f11, true);
+    teclado.ler(janela);
+    EXPECT_TRUE(teclado.segurada(sf::Keyboard::F11)) << "pressed again";
+}
+
+const CasoRetida casosRetida[] = {
+    {"HeldBeforeTheLoss", true, 1},
+    {"HeldBeforeTheLossManyFrames", true, 40},
+    {"PressedWithoutTheFocus", false, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, TeclaRetida, ::testing::ValuesIn(casosRetida),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // A key outside the game's list is still answered, asked of SFML.
 TEST_F(Teclado, AKeyOutsideTheListIsAskedOfSfml) {
@@ -131,8 +181,10 @@ TEST_F(Teclado, AKeyOutsideTheListIsAskedOfSfml) {
     EXPECT_FALSE(teclado.segurada(sf::Keyboard::Space));
 }
 
-// The pad's keys join the keyboard's, under the same focus rule.
-TEST_F(Teclado, ThePadsKeysCountOnlyWithFocus) {
+// The pad's keys join the keyboard's, under the same rules: none counts
+// without the focus, and one held through the loss of it counts only once
+// let go and pressed again.
+TEST_F(Teclado, ThePadsKeysFollowTheFocusRules) {
     Controle pad;
     pad.conectado = true;
     pad.botoes[BOTAO_X] = true;
@@ -144,10 +196,68 @@ TEST_F(Teclado, ThePadsKeysCountOnlyWithFocus) {
     EXPECT_FALSE(teclado.segurada(sf::Keyboard::Right));
     ASSERT_TRUE(focar(true));
     teclado.ler(janela, pad);
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Num1));
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Right));
+    pad.botoes[BOTAO_X] = false;
+    pad.botoes[BOTAO_A] = true;
+    teclado.ler(janela, pad);
+    EXPECT_TRUE(teclado.segurada(sf::Keyboard::Num2)) << "a button pressed with the focus back";
+    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Right));
+    pad.povX = 0;
+    teclado.ler(janela, pad);
+    pad.botoes[BOTAO_X] = true;
+    pad.povX = 100;
+    teclado.ler(janela, pad);
     EXPECT_TRUE(teclado.segurada(sf::Keyboard::Num1));
     EXPECT_TRUE(teclado.segurada(sf::Keyboard::Right));
     EXPECT_FALSE(teclado.segurada(sf::Keyboard::Left));
-    EXPECT_FALSE(teclado.segurada(sf::Keyboard::Num2));
+}
+
+// The rule alone, frame by frame, with the focus as each frame has it and a
+// count of the times it was asked: never on a frame without a key down.
+TEST(Retidas, FrameByFrame) {
+    using C = Retidas::Conjunto;
+    using K = sf::Keyboard;
+    const auto so = [](std::initializer_list<sf::Keyboard::Key> teclas) {
+        C c;
+        for (sf::Keyboard::Key t : teclas)
+            c.set(t);
+        return c;
+    };
+    struct Quadro {
+        C baixas;
+        C lidas;
+        int perguntas; // focus questions so far
+        bool foco;
+    };
+    const Quadro quadros[] = {
+        {so({}), so({}), 0, false},                              // nothing down, nothing asked
+        {so({K::F11}), so({K::F11}), 1, true},                   // held with the focus
+        {so({K::F11}), so({}), 2, false},                        // the focus lost: held over
+        {so({K::F11}), so({}), 3, true},                         // back: still held over
+        {so({K::F11, K::Left}), so({K::Left}), 4, true},         // a new key counts
+        {so({K::Left}), so({K::Left}), 5, true},                 // F11 let go
+        {so({K::F11, K::Left}), so({K::F11, K::Left}), 6, true}, // and pressed anew
+        {so({}), so({}), 6, false},
+        {so({K::Return}), so({}), 7, false},          // pressed without the focus
+        {so({K::Return, K::P}), so({K::P}), 8, true}, // the focus back: P counts
+        {so({K::Return, K::P}), so({}), 9, false},    // lost again: P held over too
+        {so({K::P}), so({}), 10, true},
+        {so({}), so({}), 10, true},
+        {so({K::P}), so({K::P}), 11, true},
+    };
+    Retidas retidas;
+    int perguntas = 0;
+    int q = 0;
+    for (const Quadro& quadro : quadros) {
+        const C lidas = retidas.filtrar(quadro.baixas, [&] {
+            ++perguntas;
+            return quadro.foco;
+        });
+        EXPECT_EQ(lidas, quadro.lidas) << "frame " << q;
+        EXPECT_EQ(perguntas, quadro.perguntas) << "frame " << q;
+        ++q;
+    }
 }
 
 } // namespace
