@@ -6,7 +6,9 @@
 #   tests/e2e/compositores.sh [GAME]     the game built by script/test (build/test/quadrilo)
 # sway will not run as root, and the game must be the compositor's user's
 # (else MIT-SHM fails across users): run as root, this makes a system user,
-# quadrilo-palco, and plays as that user, who must be able to read the build.
+# quadrilo-palco, and plays as that user from a copy of what the checks read
+# (the harness, these scripts, the pictures, the game, the driver and the
+# stand-in pad), since the work tree may lie in a folder only root may enter.
 # The two compositors play at once; each one's output is shown once it is
 # done, and the run fails naming those whose checks failed.
 set -euo pipefail
@@ -19,7 +21,18 @@ if [ "$(id -u)" -eq 0 ]; then
     "$raiz/script/bootstrap" compositores
     id "$USUARIO" >/dev/null 2>&1 ||
         useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$USUARIO"
-    exec runuser -u "$USUARIO" -- "$0" "$jogo"
+    copia=$(mktemp -d /tmp/quadrilo-compositores.XXXXXX)
+    trap 'rm -rf "$copia"' EXIT
+    mkdir -p "$copia/tests" "$copia/lib" "$copia/build/palco"
+    cp -r "$raiz/palco" "$copia/"
+    cp -r "$raiz/tests/e2e" "$copia/tests/"
+    cp "$raiz"/lib/*.png "$copia/lib/"
+    cp "$jogo" "$copia/build/quadrilo"
+    # The driver and what palco.sh finds beside it: the stand-in pad's library.
+    cp "$palco" "$(dirname "$palco")"/libquadrilo_controle_falso.so "$copia/build/palco/"
+    chmod -R a+rX "$copia"
+    runuser -u "$USUARIO" -- "$copia/tests/e2e/compositores.sh" "$copia/build/quadrilo"
+    exit
 fi
 
 for f in "$jogo" "$palco"; do
