@@ -55,13 +55,15 @@ echo "${#fontes[@]} files"
 # the like), by name, size and time, since a Debian revision of clang-tidy 14
 # says the same version.
 ferramenta_tidy() {
-    local bin
+    local bin l arquivos=()
     bin=$(readlink -f "$(command -v clang-tidy)")
     echo "$versao_tidy"
-    {
-        echo "$bin"
-        { ldd "$bin" 2>/dev/null || true; } | sed -n 's/.* => \(\/[^ ]*lib\(clang\|LLVM\)[^ ]*\) .*/\1/p'
-    } | xargs -d '\n' stat -L -c '%n %s %Y'
+    # The libraries LLVM installs beside its programs (ldd, a process of its
+    # own for every file, would cost more than the rest of the key).
+    for l in "$bin" "${bin%/*}"/../lib/lib{clang-cpp,LLVM}*.so*; do
+        [ ! -e "$l" ] || arquivos+=("$l")
+    done
+    stat -L -c '%n %s %Y' "${arquivos[@]}"
     if [ -d "${bin%/*}/../lib/clang" ]; then
         find -L "${bin%/*}/../lib/clang" -printf '%p %s %T@\n' | LC_ALL=C sort
     fi
@@ -126,7 +128,9 @@ chave_tidy() {
         printf '%s\n' "$@"
         if arquivos=$(lidos "$f"); then
             grep -F "$fonte/$f\"" "$build/compile_commands.json"
-            LC_ALL=C sort -u <<<"$arquivos" | xargs -d '\n' sha256sum
+            # md5sum: it tells contents apart as well as a key needs, in
+            # half the time of sha256sum (some 400 files, 6 MB, a file).
+            LC_ALL=C sort -u <<<"$arquivos" | xargs -d '\n' md5sum
         else
             echo "$f: not compiled, or changed since it was"
             sha256sum "$f"
