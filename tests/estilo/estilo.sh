@@ -26,7 +26,10 @@ cd "$fonte"
 # them all. With another version the check is skipped (exit 77), saying so.
 case "$modo" in
 formato) ferramenta=clang-format quer=14 tem=$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p') ;;
-tidy) ferramenta=clang-tidy quer=14 tem=$(clang-tidy --version | sed -n 's/.*LLVM version \([0-9]*\)\..*/\1/p') ;;
+tidy)
+    ferramenta=clang-tidy quer=14 versao_tidy=$(clang-tidy --version)
+    tem=$(sed -n 's/.*LLVM version \([0-9]*\)\..*/\1/p' <<<"$versao_tidy")
+    ;;
 cppcheck) ferramenta=cppcheck quer=2.10 tem=$(cppcheck --version | sed -n 's/^Cppcheck \([0-9]*\.[0-9]*\).*/\1/p') ;;
 *) tem= quer= ;;
 esac
@@ -48,46 +51,93 @@ fi
 [ ${#fontes[@]} -gt 0 ] || { echo "FAIL: no sources found in $fonte" >&2; exit 1; }
 echo "${#fontes[@]} files"
 
-# The headers of the tree a file includes, as its last compile listed them
-# (the depfile beside its object); for a file the build does not compile,
-# every header of the tree.
-cabecalhos() {
-    local f=$1 alvo entradas dir comando obj
+# What clang-tidy itself is: its version, and the binary and the LLVM
+# libraries it runs and the compiler's own headers it parses (stddef.h and
+# the like), by name, size and time, since a Debian revision of clang-tidy 14
+# says the same version.
+ferramenta_tidy() {
+    local bin l arquivos=()
+    bin=$(readlink -f "$(command -v clang-tidy)")
+    echo "$versao_tidy"
+    # The libraries LLVM installs beside its programs (ldd, a process of its
+    # own for every file, would cost more than the rest of the key).
+    for l in "$bin" "${bin%/*}"/../lib/lib{clang-cpp,LLVM}*.so*; do
+        [ ! -e "$l" ] || arquivos+=("$l")
+    done
+    stat -L -c '%n %s %Y' "${arquivos[@]}"
+    if [ -d "${bin%/*}/../lib/clang" ]; then
+        find -L "${bin%/*}/../lib/clang" -printf '%p %s %T@\n' | LC_ALL=C sort
+    fi
+}
+
+# The files a compile of FILE read, one a line: the file itself and every
+# header, the system's included, as the depfile beside each object of it
+# lists them (g++'s, which clang's would match but for the compiler's own
+# headers, above). Status 1 when the build does not compile FILE, or a
+# depfile is missing, or a file it lists is gone or newer than it (edited
+# since that compile, it may include others now).
+lidos() {
+    local f=$1 alvo entradas dir comando obj d arquivos novos
     alvo="\"file\": \"$fonte/$f\""
     entradas=$(awk -v alvo="$alvo" '{ l[NR] = $0 } index($0, alvo) { print l[NR - 2]; print l[NR - 1] }' \
         "$build/compile_commands.json")
-    if [ -z "$entradas" ]; then
-        todas '*.h' -o -name '*.hpp' | tr '\0' '\n'
-        return
-    fi
+    [ -n "$entradas" ] || return 1
     while IFS= read -r dir && IFS= read -r comando; do
         dir=$(sed -n 's/^ *"directory": "\(.*\)",$/\1/p' <<<"$dir")
         obj=$(sed -n 's/.* -o \([^ ]*\) .*/\1/p' <<<"$comando")
-        if [ ! -f "$dir/$obj.d" ]; then
-            todas '*.h' -o -name '*.hpp' | tr '\0' '\n'
-            return
-        fi
-        tr -s ' \\' '\n\n' <"$dir/$obj.d" | sed -n "s|^$fonte/\(.*\.h\(pp\)\?\)$|\1|p"
+        d=$dir/$obj.d
+        [ -f "$d" ] || return 1
+        mapfile -t arquivos < <(tr -s ' \\' '\n\n' <"$d" | sed '/:$/d; /^$/d')
+        [ ${#arquivos[@]} -gt 0 ] || return 1
+        novos=$(find "${arquivos[@]}" -maxdepth 0 -newer "$d" -print -quit 2>/dev/null) || return 1
+        [ -z "$novos" ] || return 1
+        printf '%s\n' "${arquivos[@]}"
     done <<<"$entradas"
 }
 
-# What clang-tidy's verdict on a file depends on: the tool, its settings, the
-# file and the tree's headers it includes, its flags (or, for a file the
-# build does not compile, every file's, which it borrows from), the options,
-# and the system's headers, through the list of installed packages.
-chave_tidy() {
-    local f=$1 linhas
-    linhas=$(grep -F "$fonte/$f\"" "$build/compile_commands.json" || cat "$build/compile_commands.json")
+# Every header a file the build does not compile could include: the tree's,
+# by content, and the system's, by name, size and time (all of them, which
+# an unrelated package leaves as they are): /usr/include, /usr/local/include
+# and every directory the build's flags add outside the tree.
+todos_os_cabecalhos() {
+    local d
+    todas '*.h' -o -name '*.hpp' | xargs -0 -r sha256sum
     {
-        clang-tidy --version
-        cat .clang-tidy "$f"
-        cabecalhos "$f" | LC_ALL=C sort -u | while IFS= read -r h; do
-            echo "$h"
-            cat "$h"
-        done
-        echo "$linhas"
-        cat /var/lib/dpkg/status
+        printf '%s\n' /usr/include /usr/local/include
+        grep -o -- '-\(I\|isystem \|iquote \|idirafter \)[^ "]*' "$build/compile_commands.json" |
+            sed 's/^-\(I\|isystem \|iquote \|idirafter \)//' || true
+    } | LC_ALL=C sort -u | while IFS= read -r d; do
+        if [ "$d" != "$fonte" ] && [ -d "$d" ]; then
+            find -L "$d" -printf '%p %s %T@\n'
+        fi
+    done | LC_ALL=C sort
+}
+
+# What clang-tidy's verdict on a file depends on: the tool and its settings,
+# the options, and for a file the build compiles, its flags and the contents
+# of every file its compile read. A file the build does not compile borrows
+# the flags of a neighbour, which clang-tidy picks, and may include any
+# header: its key holds every file's flags and every header (above). Not the
+# list of installed packages: a package that adds no header changes no
+# verdict.
+chave_tidy() {
+    local f=$1 arquivos
+    shift
+    {
+        ferramenta_tidy
+        cat .clang-tidy
         printf '%s\n' "$@"
+        if arquivos=$(lidos "$f"); then
+            grep -F "$fonte/$f\"" "$build/compile_commands.json"
+            # md5sum: it tells contents apart as well as a key needs, in
+            # half the time of sha256sum (some 400 files, 6 MB, a file).
+            LC_ALL=C sort -u <<<"$arquivos" | xargs -d '\n' md5sum
+        else
+            echo "$f: not compiled, or changed since it was"
+            sha256sum "$f"
+            cat "$build/compile_commands.json"
+            todos_os_cabecalhos
+        fi
     } | sha256sum | cut -d' ' -f1
 }
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Every C++ source under tests/ is part of a test program: a test file left
+# out of its CMakeLists.txt builds and passes everything, and its tests never
+# run.
+#   esquecidos.sh SOURCE_DIR LIST
+# LIST: every source of every target of the build, one absolute path a line,
+# written when the build is configured (CMakeLists.txt). The files under
+# tests/ are looked for when the test runs, so a new one counts at the next
+# run without configuring again.
+set -euo pipefail
+fonte=$(cd "$1" && pwd) lista=$2
+[ -s "$lista" ] || { echo "FAIL: $lista, the sources of the build's targets, is missing or empty" >&2; exit 1; }
+n=0 esquecidos=0
+while IFS= read -r -d '' f; do
+    n=$((n + 1))
+    if ! grep -qxF "$fonte/$f" "$lista"; then
+        echo "FAIL: $f is in no test program: add it to a target in ${f%/*}/CMakeLists.txt" >&2
+        esquecidos=$((esquecidos + 1))
+    fi
+done < <(cd "$fonte" && find tests -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' -o -name '*.c' \) -print0 |
+    LC_ALL=C sort -z)
+[ $n -gt 0 ] || { echo "FAIL: no C++ source under $fonte/tests" >&2; exit 1; }
+[ $esquecidos -eq 0 ] || exit 1
+echo "$n sources under tests/, each in a test program"
