@@ -186,8 +186,6 @@ bool Tela::cursorVisivel() {
 
 namespace {
 
-// A window manager that follows the desktops' conventions (EWMH) says so on
-// the root window.
 // The window a property of the root window names, or 0.
 Window janelaDaRaiz(Display* d, const char* propriedade) {
     Atom tipo = 0;
@@ -204,6 +202,8 @@ Window janelaDaRaiz(Display* d, const char* propriedade) {
     return w;
 }
 
+// A window manager that follows the desktops' conventions (EWMH) says so on
+// the root window.
 bool gerenciada(Display* d) { return janelaDaRaiz(d, "_NET_SUPPORTING_WM_CHECK") != 0; }
 
 // The focus asked of the window manager, as a pager or a taskbar asks
