@@ -42,12 +42,15 @@ SEGUNDA_DE=0.05
 SEGUNDA_ATE=0.12
 # How far from its event a cue may lie in the capture (s): the picture and
 # the capture's clock are tied by sampling, and the machine may be busy.
-# After it, further: with both cores taken and the game under the
+# Both ways as far: with both cores taken and the game under the
 # sanitizers, OpenAL's mixer thread was seen to start a cue 0.64 s after its
-# frame showed. Each cue answers one event only, so a late one is not taken
-# for the next event's. How close they really are is measured, not asserted
-# (the "timing" line).
-FOLGA=0.3
+# frame showed; and in CI, with four games played beside this one, a
+# catch's cue sounded more than 0.3 s before a reading of the screen that
+# did not show the catch yet: the game's thread had started the cue and was
+# then kept waiting before its picture reached the screen. Each cue answers
+# one event only, earliest first, so a cue is not taken for another event's.
+# How close they really are is measured, not asserted (the "timing" line).
+FOLGA=1.0
 FOLGA_DEPOIS=1.0
 
 PERDER_CEDO=0
