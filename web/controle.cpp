@@ -16,7 +16,7 @@
 #include <array>
 #include <cstring>
 
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 namespace {
@@ -33,14 +33,16 @@ std::array<Estado, sf::Joystick::Count> pads;
 
 // Whether the page may read pads at all: not under Node, nor in a frame whose
 // host denies it the gamepads (the browser then throws). Asked once.
+// clang-format off
 EM_JS(int, gamepadsAoAlcance, (), {
     try {
-        return typeof navigator != = 'undefined' && typeof navigator.getGamepads ==
-               = 'function' && navigator.getGamepads() != = null ? 1 : 0;
+        return typeof navigator == 'object' && typeof navigator.getGamepads == 'function' &&
+            navigator.getGamepads() != null ? 1 : 0;
     } catch (e) {
         return 0;
     }
 });
+// clang-format on
 
 // Standard mapping's button number to SFML's, on Linux; -1 where SFML has an
 // axis (the triggers, the d-pad) or nothing.

@@ -14,6 +14,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <emscripten/emscripten.h>
 
 namespace {
 
@@ -56,6 +57,17 @@ void sair() {
 }
 
 bool temDispositivo() { return contexto != nullptr; }
+
+// Whether the browser's audio runs: until the player's first key or click it
+// is suspended, and a sound started then would wait to sound with every
+// other one at that key, and the browser would write a warning in the
+// console for each (a pad player starts play without a key). Emscripten's
+// OpenAL keeps the AudioContext in its AL object.
+// clang-format off
+EM_JS(int, audioRodando, (), {
+    return AL.currentCtx && AL.currentCtx.audioCtx.state == 'running' ? 1 : 0;
+});
+// clang-format on
 
 } // namespace
 
@@ -109,7 +121,7 @@ Sound::~Sound() {
 }
 
 void Sound::play() {
-    if (fonte != 0)
+    if (fonte != 0 && audioRodando() != 0)
         alSourcePlay(fonte);
 }
 
