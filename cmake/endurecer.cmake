@@ -24,7 +24,9 @@ include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 check_pie_supported(LANGUAGES CXX)
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(NOT EMSCRIPTEN)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
 
 target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
 target_link_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
@@ -34,7 +36,10 @@ if(NOT QUADRILO_SANITIZE)
   target_compile_options(quadrilo_opcoes INTERFACE "$<${_otimiza}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
-if(WIN32)
+if(EMSCRIPTEN)
+  # WebAssembly has no loader to harden: no relocations, no stack to smash
+  # outside the module's own memory, no addresses to randomise.
+elseif(WIN32)
   if(MINGW)
     target_link_options(quadrilo_opcoes INTERFACE LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
   endif()
