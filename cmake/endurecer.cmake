@@ -28,8 +28,12 @@ if(NOT EMSCRIPTEN)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
-target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
-target_link_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
+target_compile_options(quadrilo_opcoes INTERFACE -Wformat -Werror=format-security)
+# Emscripten's C library has no stack guard for the protector to check.
+if(NOT EMSCRIPTEN)
+  target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
+  target_link_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
+endif()
 
 if(NOT QUADRILO_SANITIZE)
   set(_otimiza "$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>,$<CONFIG:MinSizeRel>>")
