@@ -49,6 +49,8 @@ class RenderTarget : NonCopyable {
     // The view and the memory picture for a target of this size, as it is
     // made or takes a new size.
     void initialize();
+    // The memory picture at the target's size, when it draws without GL.
+    void prepararMemoria();
     // Whether GL draws this target (the page's canvas with its context).
     virtual bool desenhaComGL() const { return false; }
 

@@ -25,6 +25,7 @@ class RenderWindow : public Window, public RenderTarget {
   protected:
     void onCreate() override;
     void onResize() override;
+    void aoMostrar() override;
     bool desenhaComGL() const override { return temGL(); }
 };
 

@@ -63,6 +63,8 @@ class Window : NonCopyable {
   protected:
     virtual void onCreate() {}
     virtual void onResize() {}
+    // At display(): what a window drawn without GL does to show its picture.
+    virtual void aoMostrar() {}
 
   private:
     friend class Pagina;
