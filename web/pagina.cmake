@@ -23,13 +23,16 @@ foreach(imagem ${QUADRILO_IMAGENS_DO_SITE})
   list(APPEND _copias COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/lib/${imagem}"
        "${QUADRILO_SITE}/lib/${imagem}")
 endforeach()
+# Made anew each time, so it holds nothing but these.
 add_custom_target(quadrilo_site ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${QUADRILO_SITE}"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${QUADRILO_SITE}/lib"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/index.html" "${QUADRILO_SITE}/index.html"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:quadrilo>" "${QUADRILO_SITE}/quadrilo.js"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE_DIR:quadrilo>/quadrilo.wasm"
           "${QUADRILO_SITE}/quadrilo.wasm"
   ${_copias}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/LICENSE" "${QUADRILO_SITE}/LICENSE"
-  DEPENDS quadrilo "${PROJECT_SOURCE_DIR}/web/index.html"
+  # The licences of all it holds: the game's, Emscripten's runtime and libraries', stb_image's.
+  COMMAND bash "${PROJECT_SOURCE_DIR}/script/licencas" web > "${QUADRILO_SITE}/LICENCES.txt"
+  DEPENDS quadrilo "${PROJECT_SOURCE_DIR}/web/index.html" "${PROJECT_SOURCE_DIR}/packaging/licencas/lista"
   COMMENT "The page's site in ${QUADRILO_SITE}")
