@@ -23,27 +23,27 @@
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
-check_pie_supported(LANGUAGES CXX)
-if(NOT EMSCRIPTEN)
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+target_compile_options(quadrilo_opcoes INTERFACE -Wformat -Werror=format-security)
+# WebAssembly has none of this to harden: its code is not in memory the
+# program can write, its calls return through a stack the program cannot
+# reach, it is not placed at an address or bound by a loader, and its libc
+# (musl) has no fortified calls.
+if(EMSCRIPTEN)
+  return()
 endif()
 
-target_compile_options(quadrilo_opcoes INTERFACE -Wformat -Werror=format-security)
-# Emscripten's C library has no stack guard for the protector to check.
-if(NOT EMSCRIPTEN)
-  target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
-  target_link_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
-endif()
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
+target_link_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
 
 if(NOT QUADRILO_SANITIZE)
   set(_otimiza "$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>,$<CONFIG:MinSizeRel>>")
   target_compile_options(quadrilo_opcoes INTERFACE "$<${_otimiza}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
-if(EMSCRIPTEN)
-  # WebAssembly has no loader to harden: no relocations, no stack to smash
-  # outside the module's own memory, no addresses to randomise.
-elseif(WIN32)
+if(WIN32)
   if(MINGW)
     target_link_options(quadrilo_opcoes INTERFACE LINKER:--dynamicbase LINKER:--nxcompat LINKER:--high-entropy-va)
   endif()

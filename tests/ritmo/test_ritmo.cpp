@@ -156,10 +156,10 @@ TEST(Compasso, TheFirstAskHasOneFrame) {
 
 struct CasoParada {
     const char* nome;
-    double parada;   // ms from the last frame to the next ask
-    int devidos;     // at that ask
-    double seguinte; // ms after that ask, the next one
-    int devidosDepois;
+    double parada;     // ms from the last frame to the next ask
+    double seguinte;   // ms after that ask, the next one
+    int devidos;       // at that ask
+    int devidosDepois; // at the next
 };
 
 void PrintTo(const CasoParada& caso, std::ostream* os) { *os << caso.nome; }
@@ -181,13 +181,13 @@ TEST_P(CompassoParado, CatchesUpAShortStallAndRestartsAfterALongOne) {
 }
 
 const CasoParada casosParada[] = {
-    {"TwoFramesLate", 3000.0 / 60, 3, 1000.0 / 60, 1},
-    {"FourFramesLate", 5000.0 / 60, 5, 1000.0 / 60, 1},
+    {"TwoFramesLate", 3000.0 / 60, 1000.0 / 60, 3, 1},
+    {"FourFramesLate", 5000.0 / 60, 1000.0 / 60, 5, 1},
     // Restarted at the ask: the next frame is one frame after it, not on the old schedule.
-    {"FiveFramesLate", 6000.0 / 60, 1, 1000.0 / 60, 1},
-    {"HalfASecond", 500.0, 1, 1000.0 / 60, 1},
+    {"FiveFramesLate", 6000.0 / 60, 1000.0 / 60, 1, 1},
+    {"HalfASecond", 500.0, 1000.0 / 60, 1, 1},
     // Less than half a frame after the restart, the next frame is not due yet.
-    {"AHiddenTab", 60000.0, 1, 400.0 / 60, 0},
+    {"AHiddenTab", 60000.0, 400.0 / 60, 1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paradas, CompassoParado, ::testing::ValuesIn(casosParada),
