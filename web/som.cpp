@@ -58,14 +58,15 @@ void sair() {
 
 bool temDispositivo() { return contexto != nullptr; }
 
-// Whether the browser's audio runs: until the player's first key or click it
-// is suspended, and a sound started then would wait to sound with every
-// other one at that key, and the browser would write a warning in the
-// console for each (a pad player starts play without a key). Emscripten's
-// OpenAL keeps the AudioContext in its AL object.
+// Whether the browser's audio runs, or is starting at the player's key or
+// click (web/som.js). Until then it is suspended, and a sound started would
+// wait to sound with every other one at that key, and the browser would
+// write a warning in the console for each (a pad player starts play without
+// a key). Emscripten's OpenAL keeps the AudioContext in its AL object.
 // clang-format off
 EM_JS(int, audioRodando, (), {
-    return AL.currentCtx && AL.currentCtx.audioCtx.state == 'running' ? 1 : 0;
+    var c = AL.currentCtx && AL.currentCtx.audioCtx;
+    return c && (c.state == 'running' || (c.state == 'suspended' && c.retomando)) ? 1 : 0;
 });
 // clang-format on
 
