@@ -70,6 +70,27 @@ EM_JS(int, audioRodando, (), {
 });
 // clang-format on
 
+// A voice's volume, as OpenAL on the desktop sets it: gliding, in a few
+// milliseconds, while the voice plays (M in the middle of a cue must not
+// click), at once while it is still. Emscripten's OpenAL would step it at
+// once in both.
+// clang-format off
+EM_JS(void, ajustarVolume, (unsigned int fonte, double ganho), {
+    var ctx = AL.currentCtx;
+    var src = ctx && ctx.sources[fonte];
+    if (!src) return;
+    var g = src.gain.gain;
+    var agora = ctx.audioCtx.currentTime;
+    g.cancelScheduledValues(0);
+    if (src.state == 0x1012 /* AL_PLAYING */) {
+        g.setValueAtTime(g.value, agora);
+        g.setTargetAtTime(ganho, agora, 0.005);
+    } else {
+        g.value = ganho;
+    }
+});
+// clang-format on
+
 } // namespace
 
 namespace sf {
@@ -143,7 +164,7 @@ const SoundBuffer* Sound::getBuffer() const { return buffer; }
 void Sound::setVolume(float v) {
     volume = v < 0 ? 0 : (v > 100 ? 100 : v);
     if (fonte != 0)
-        alSourcef(fonte, AL_GAIN, volume / 100);
+        ajustarVolume(fonte, volume / 100);
 }
 
 float Sound::getVolume() const { return volume; }
