@@ -5,7 +5,12 @@
 #include <X11/Xlib.h>
 #endif
 
+#ifdef QUADRILO_TELA_X11
 TecladoDoQuadro::TecladoDoQuadro(_XDisplay* tela) : tela(tela) { lerCodigos(); }
+#else
+// Elsewhere SFML is asked, and there is no connection to keep.
+TecladoDoQuadro::TecladoDoQuadro(_XDisplay* /*tela*/) {}
+#endif
 
 void TecladoDoQuadro::lerCodigos() {
 #ifdef QUADRILO_TELA_X11

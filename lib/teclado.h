@@ -102,9 +102,11 @@ class TecladoDoQuadro {
     void lerDoSistema();
     void lerCodigos();
 
+#ifdef QUADRILO_TELA_X11
     _XDisplay* tela;
-    const sf::Window* janela = nullptr;
     unsigned char codigos[std::size(TECLAS_DO_JOGO)]{}; // X11 keycodes, 0 for none
+#endif
+    const sf::Window* janela = nullptr;
     Retidas::Conjunto seguradas;
     Retidas retidas;
 };

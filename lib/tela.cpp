@@ -137,6 +137,11 @@ bool Moldura::exposta() {
         return exposta;
     }
 #endif
+#ifdef QUADRILO_TELA_GUARDADA
+    // The system keeps the picture itself (a page keeps its canvas's): it is
+    // never lost.
+    return false;
+#else
     // Without that word from the system (SFML tells nothing of the kind),
     // a still screen is drawn again once a second: a desktop that composites
     // (Windows since 8, macOS) keeps the window's picture anyway, one that
@@ -146,6 +151,7 @@ bool Moldura::exposta() {
         return false;
     quadrosSemAviso = 0;
     return true;
+#endif
 }
 
 bool Moldura::acompanhar(sf::RenderWindow& window, bool cheia) {

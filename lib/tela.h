@@ -50,7 +50,8 @@ class Moldura {
     // Empties the window's events: a new size puts the field anew; nothing
     // else in them changes anything (the close button does not end the game).
     // True when the window's picture was lost and must be drawn again: a new
-    // size, or (on X11) part of it uncovered; elsewhere, once a second.
+    // size, or (on X11) part of it uncovered; in a page, never else; elsewhere,
+    // once a second.
     bool tratarEventos(sf::RenderWindow& window);
 
     // Full screen, or back to the window it was, as asked; true when it
@@ -67,7 +68,9 @@ class Moldura {
     bool exposta();
 
     _XDisplay* tela = nullptr;
+#ifndef QUADRILO_TELA_GUARDADA
     int quadrosSemAviso = 0; // without the X server's word: frames since the picture was drawn again
+#endif
     bool emTelaCheia = false;
     // The window's size and place, kept while the screen is full.
     sf::Vector2u tamanho{LARGURA, ALTURA};

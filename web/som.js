@@ -8,8 +8,15 @@
 mergeInto(LibraryManager.library, {
   $autoResumeAudioContext: function(ctx) {
     var eventos = ['keydown', 'mousedown', 'pointerup', 'touchend'];
+    // A pad's press cannot start the sound: its player is told how to.
+    var aviso = document.getElementById('som');
+    function avisar() {
+      if (aviso && ctx.state === 'suspended') aviso.hidden = false;
+    }
     function largar() {
       eventos.forEach(function(e) { window.removeEventListener(e, tentar, true); });
+      window.removeEventListener('gamepadconnected', avisar);
+      if (aviso) aviso.hidden = true;
     }
     function tentar() {
       if (ctx.state !== 'suspended') {
@@ -27,5 +34,6 @@ mergeInto(LibraryManager.library, {
       });
     }
     eventos.forEach(function(e) { window.addEventListener(e, tentar, true); });
+    window.addEventListener('gamepadconnected', avisar);
   },
 });

@@ -116,10 +116,9 @@ TEST(Parada, TheFrameThatEndsPlayIsDrawnTheNextAreNot) {
     EXPECT_FALSE(p.jogo().desenhou);
 }
 
-// Where the X server cannot say that the window was uncovered (no
-// connection of the game's own: Windows, macOS), the window is taken to
-// have lost its picture once a second, and only then.
-TEST(Parada, WithoutTheServersWordTheScreenIsDrawnAgainOnceASecond) {
+// The frames, of 180, on which a still window without the X server's word
+// is taken to have lost its picture.
+std::vector<int> quadrosRedesenhados() {
     sf::RenderWindow& janela = janelaDeTeste();
     sf::Event pendente; // what earlier tests left: a new size is a lost picture too
     while (janela.pollEvent(pendente)) {
@@ -129,7 +128,19 @@ TEST(Parada, WithoutTheServersWordTheScreenIsDrawnAgainOnceASecond) {
     for (int q = 1; q <= 180; ++q)
         if (moldura.tratarEventos(janela))
             quadros.push_back(q);
-    EXPECT_EQ(quadros, (std::vector<int>{60, 120, 180}));
+    return quadros;
 }
+
+#ifdef QUADRILO_TELA_GUARDADA
+// A page keeps its canvas's picture: a still screen is never drawn again.
+TEST(Parada, InAPageAStillScreenIsNeverDrawnAgain) { EXPECT_EQ(quadrosRedesenhados(), std::vector<int>{}); }
+#else
+// Where the X server cannot say that the window was uncovered (no
+// connection of the game's own: Windows, macOS), the window is taken to
+// have lost its picture once a second, and only then.
+TEST(Parada, WithoutTheServersWordTheScreenIsDrawnAgainOnceASecond) {
+    EXPECT_EQ(quadrosRedesenhados(), (std::vector<int>{60, 120, 180}));
+}
+#endif
 
 } // namespace
