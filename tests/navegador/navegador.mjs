@@ -318,5 +318,7 @@ export async function abrirWebkit() {
     if (!driver) throw new Error(`WebKitWebDriver did not start a MiniBrowser: ${erro}`);
     aoFim(() => driver.quit());
     await driver.manage().setTimeouts({ script: 120000, pageLoad: 120000 });
-    return new SessaoWebkit(driver, Key);
+    const s = new SessaoWebkit(driver, Key);
+    s.display = display;
+    return s;
 }
