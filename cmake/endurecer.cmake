@@ -23,10 +23,19 @@
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
+target_compile_options(quadrilo_opcoes INTERFACE -Wformat -Werror=format-security)
+# WebAssembly has none of this to harden: its code is not in memory the
+# program can write, its calls return through a stack the program cannot
+# reach, it is not placed at an address or bound by a loader, and its libc
+# (musl) has no fortified calls.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong -Wformat -Werror=format-security)
+target_compile_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
 target_link_options(quadrilo_opcoes INTERFACE -fstack-protector-strong)
 
 if(NOT QUADRILO_SANITIZE)

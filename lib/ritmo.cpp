@@ -1,5 +1,6 @@
 #include "lib/ritmo.h"
 
+#include <cmath>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -75,4 +76,25 @@ void Ritmo::esperar() {
         return;
     }
     dormirAte(prazo(quadros));
+}
+
+Compasso::Compasso(int quadrosPorSegundo) : msPorQuadro(1000.0 / quadrosPorSegundo) {}
+
+int Compasso::devidos(double agoraMs) {
+    if (quadros == 0 || agoraMs < inicio) {
+        inicio = agoraMs;
+        quadros = 1;
+        return 1;
+    }
+    const auto ate = static_cast<long long>(std::floor((agoraMs - inicio) / msPorQuadro + 0.5)) + 1;
+    const long long novos = ate - quadros;
+    if (novos - 1 > Ritmo::ATRASO_MAXIMO) {
+        inicio = agoraMs;
+        quadros = 1;
+        return 1;
+    }
+    if (novos <= 0)
+        return 0;
+    quadros = ate;
+    return static_cast<int>(novos);
 }

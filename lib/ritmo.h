@@ -24,9 +24,9 @@ class Ritmo {
     // Sleeps until the next deadline; call it once a frame, after display().
     void esperar();
 
-  private:
     static constexpr int ATRASO_MAXIMO = 4; // frames behind before the schedule restarts
 
+  private:
     Relogio::time_point prazo(long long quadro) const;
 
     double quadrosPorSegundo;
@@ -34,6 +34,29 @@ class Ritmo {
     DormirAte dormirAte;
     Relogio::time_point inicio;
     long long quadros = 0; // frames since inicio
+};
+
+// The same schedule where something else sets the times (the browser's
+// animation frames, at the display's rate): how many frames are due at each
+// moment it is asked, counted from the start, so the mean rate is exact and
+// does not drift whatever the asker's rate. Each frame's deadline lies half
+// a frame after its moment on the schedule, so asked once a frame at the same
+// rate, with the usual jitter of a few milliseconds, every ask has exactly
+// one frame. More than ATRASO_MAXIMO frames behind, the schedule starts again
+// from now with one frame, as Ritmo's does.
+class Compasso {
+  public:
+    explicit Compasso(int quadrosPorSegundo = 60);
+
+    // The frames due at this moment, in milliseconds on any steady clock
+    // (the animation frame's timestamp); the first ask starts the schedule
+    // and has one frame.
+    int devidos(double agoraMs);
+
+  private:
+    double msPorQuadro;
+    double inicio = 0;
+    long long quadros = 0; // frames since inicio, the first one included
 };
 
 #endif

@@ -1,0 +1,1 @@
+set(QUADRILO_SEM_PIXELS_quadrilo_objetos)
