@@ -214,12 +214,15 @@ const verificacoes = {
         await comecar();
         s.ok('Return starts play: blue paddle at the bottom centre, three lives');
 
+        // (Not a check a lost game spoils.)
+        perderCedo = false;
         let e = await estado();
         for (let k = 0; k < 200 && !e.audio.includes('running'); k++) {
             await pausa(50);
             e = await estado();
         }
         if (!e.audio.includes('running')) await falha(`the first key did not start the sound: contexts ${JSON.stringify(e.audio)}`);
+        perderCedo = true;
         const cues = e.inicios;
         await segurar('Digit2', 30, L.raquete, '120 199 00ff00', "2 did not make the paddle green");
         await esperaOu(30, async () => (await estado()).inicios, (n) => n > cues, 'no cue reached the sound when 2 painted the paddle');

@@ -184,7 +184,19 @@ class SessaoPuppeteer extends Sessao {
     }
     apertar(tecla) { return this.page.keyboard.down(tecla); }
     soltar(tecla) { return this.page.keyboard.up(tecla); }
-    avaliar(f, ...args) { return this.page.evaluate(f, ...args); }
+    // Puppeteer's own evaluate counts, over CDP, as a user's gesture, which
+    // would let the page start its sound before any key: over CDP the
+    // function runs without one.
+    async avaliar(f, ...args) {
+        if (this.bidi) return this.page.evaluate(f, ...args);
+        if (!this.cdp) this.cdp = await this.page.createCDPSession();
+        const r = await this.cdp.send('Runtime.evaluate', {
+            expression: `(${f}).apply(null, ${JSON.stringify(args)})`,
+            returnByValue: true, awaitPromise: true, userGesture: false,
+        });
+        if (r.exceptionDetails) throw new Error(`in the page: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+        return r.result.value;
+    }
     // The page loaded anew, with `antes` (a function and its argument) run
     // in it before any of its own scripts.
     async carregar(url, antes) {
@@ -235,7 +247,9 @@ export async function clicar(display, x, y) {
 export function abrirChromium() {
     const perfil = mkdtempSync(join(TMP, 'chromium-'));
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run', '--autoplay-policy=user-gesture-required'];
+        '--disable-component-update', '--disable-sync', '--no-first-run', 
+        // Sound as a player's browser has it: off until the page is played with.
+        '--autoplay-policy=document-user-activation-required'];
     // Chromium's sandbox refuses to start as root.
     if (process.getuid() === 0) args.push('--no-sandbox');
     return sessaoPuppeteer('chromium', { executablePath: CHROMIUM, headless: true, userDataDir: perfil, args });
