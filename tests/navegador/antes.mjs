@@ -146,9 +146,12 @@ export function antes(opcoes) {
     window.cancelAnimationFrame = (id) => { pendentes = pendentes.filter((p) => p.id !== id); };
     tela.parar = () => { tela.parado = true; };
     tela.seguir = () => { tela.parado = false; };
-    // Some vsyncs at once, as fast as the page takes them (for counting).
+    // Some vsyncs at once, as fast as the page takes them (for counting);
+    // resolved once the browser has painted what they drew (Firefox paints
+    // a canvas drawn outside its frames at its next frame).
     tela.avancar = (n) => {
         for (let k = 0; k < n; k++) vsync();
+        return new Promise((r) => rafOriginal(() => rafOriginal(() => r(n))));
     };
     function vsync() {
         relogio += passo;

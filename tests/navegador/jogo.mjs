@@ -531,10 +531,10 @@ const verificacoes = {
         await sair();
     },
 
-    // Rule steps at 60 and 120 Hz: a display of that rate, its frames at
+    // Rule steps at 60, 75, 120 and 144 Hz: a display of that rate, its frames at
     // exact steps of its own clock, driven frame by frame in play.
     async ritmo() {
-        for (const hz of [60, 120]) {
+        for (const hz of [60, 75, 120, 144]) {
             await abrir('telas', { hz });
             await comecar();
             await s.avaliar(() => window.__palco.tela.parar());
@@ -544,15 +544,19 @@ const verificacoes = {
             for (let k = 0; k < 20 && passo === null; k++) {
                 const b0 = L.blocos(await s.quadro()).split(' ');
                 const n0 = await s.avaliar(() => window.__palco.tela.porVsync.length);
-                await s.avaliar((n) => window.__palco.tela.avancar(n), hz / 20);
+                await s.avaliar((n) => window.__palco.tela.avancar(n), Math.round(hz / 20));
                 const b1 = L.blocos(await s.quadro()).split(' ');
                 if (b0[0] !== '32' || b1[0] !== '32' || b0[1] !== '32' || b1[1] !== '32' || b0[2] !== b1[2]) continue;
                 const porVsync = await s.avaliar((n) => window.__palco.tela.porVsync.slice(n), n0);
                 passo = { quedas: (Number(b1[3]) - Number(b0[3])) / 8, chamadas: porVsync.reduce((a, b) => a + b, 0) };
             }
             if (passo === null) await falha(`at ${hz} Hz no lone block fell for 3 steps`);
-            if (passo.quedas !== 3) await falha(`at ${hz} Hz ${hz / 20} frames moved a block ${passo.quedas} steps, not 3`);
-            const porPasso = passo.chamadas / 3;
+            // (Above 60 Hz a frame may fall on a step's boundary, so three
+            // steps' time may hold one more or less.)
+            const esperados = (Math.round(hz / 20) * 60) / hz;
+            if (Math.abs(passo.quedas - esperados) > (hz === 60 ? 0 : 1) || passo.quedas < 2 || passo.chamadas % passo.quedas !== 0)
+                await falha(`at ${hz} Hz ${Math.round(hz / 20)} frames moved a block ${passo.quedas} steps with ${passo.chamadas} WebGL calls`);
+            const porPasso = passo.chamadas / passo.quedas;
             const segundos = 2;
             const n0 = await s.avaliar(() => window.__palco.tela.porVsync.length);
             await s.avaliar((n) => window.__palco.tela.avancar(n), segundos * hz);
@@ -562,14 +566,29 @@ const verificacoes = {
             const total = passos.reduce((a, b) => a + b, 0);
             const tipos = {};
             for (const p of passos) tipos[p] = (tipos[p] || 0) + 1;
-            const taxa = total / segundos;
-            ritmos[hz] = { taxa, tipos };
-            if (Math.abs(taxa - 60) > 0.5 || passos.some((p) => p !== Math.round(p)))
-                await falha(`at ${hz} Hz ${total} steps in ${segundos} s (${taxa.toFixed(2)} a second); frames by steps: ${JSON.stringify(tipos)}`);
-            const quer = hz === 60 ? { 1: 120 } : { 0: 120, 1: 120 };
-            if (JSON.stringify(tipos) !== JSON.stringify(quer))
-                await falha(`at ${hz} Hz frames by steps ${JSON.stringify(tipos)}, not ${JSON.stringify(quer)}`);
-            s.ok(`at ${hz} Hz: ${taxa.toFixed(2)} steps a second, frames by steps ${JSON.stringify(tipos)}`);
+            // The steps keep to the display's clock: after every frame, the
+            // steps played are the clock's 60 a second within one (a count
+            // over the window alone may be one off where its ends cut). The
+            // rate: steps between the first and the last frame that played
+            // one, over the time between them.
+            let soma = 0, desvio = 0, primeiro = -1, ultimo = -1;
+            passos.forEach((p, k) => {
+                soma += p;
+                if (p > 0) {
+                    if (primeiro < 0) primeiro = k;
+                    ultimo = k;
+                }
+                desvio = Math.max(desvio, Math.abs(soma - ((k + 1) * 60) / hz));
+            });
+            const taxa = ((total - passos[primeiro]) * hz) / (ultimo - primeiro);
+            ritmos[hz] = { taxa, tipos, desvio };
+            if (desvio > 1 || passos.some((p) => p !== Math.round(p)))
+                await falha(`at ${hz} Hz ${total} steps in ${segundos} s, ${desvio.toFixed(2)} steps off the clock at worst; frames by steps: ${JSON.stringify(tipos)}`);
+            // At 60 Hz one step a frame; faster, none or one, never two.
+            const quer = hz === 60 ? ['1'] : ['0', '1'];
+            if (Object.keys(tipos).some((k) => !quer.includes(k)))
+                await falha(`at ${hz} Hz frames by steps ${JSON.stringify(tipos)}: a frame carried other than ${quer.join(' or ')}`);
+            s.ok(`at ${hz} Hz: ${taxa.toFixed(3)} steps a second (${total} in ${segundos} s, at worst ${desvio.toFixed(2)} off the clock), frames by steps ${JSON.stringify(tipos)}`);
             await s.avaliar(() => window.__palco.tela.seguir());
             await sair();
         }

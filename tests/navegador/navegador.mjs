@@ -154,7 +154,7 @@ export class Sessao {
         const limite = Date.now() + segundos * 1000;
         let visto;
         for (;;) {
-            visto = ler(await this.quadro());
+            visto = await ler(await this.quadro());
             if (teste(visto)) return { ok: true, visto };
             if (Date.now() > limite) return { ok: false, visto };
             await pausa(10);
@@ -267,6 +267,9 @@ export async function abrirFirefox() {
             'app.update.enabled': false, 'browser.shell.checkDefaultBrowser': false,
             'datareporting.policy.dataSubmissionEnabled': false, 'toolkit.telemetry.enabled': false,
             'media.autoplay.default': 1,
+            // No sound device here: Firefox's stand-in for one (its own tests'),
+            // without which an AudioContext never leaves 'suspended'.
+            'media.cubeb.force_mock_context': true,
         },
     }, display);
 }
