@@ -685,7 +685,11 @@ void RenderTarget::desenharEmMemoria(const Vertex* vertices, std::size_t n, cons
     const int y1 = std::min(porta.top + porta.height, static_cast<int>(tamanhoEmMemoria.y));
     if (x0 >= x1 || y0 >= y1)
         return;
-    const Transform t = vista.getTransform() * estados.transform;
+    // Each point through the drawable's transform, then the view's, as the
+    // GL path does (and as SFML does for small draws): the same points come
+    // out of a batch made of already transformed ones.
+    const Transform& v = vista.getTransform();
+    const Transform& t = estados.transform;
     const Texture* textura = estados.texture;
     if (textura != nullptr && textura->getSize().x == 0)
         textura = nullptr;
@@ -693,12 +697,16 @@ void RenderTarget::desenharEmMemoria(const Vertex* vertices, std::size_t n, cons
     for (std::size_t k = 0; k + 2 < n; k += 3) {
         Vector2f p[3];
         for (int j = 0; j < 3; ++j) {
-            const Vector2f ndc = t.transformPoint(vertices[k + j].position);
+            const Vector2f ndc = v.transformPoint(t.transformPoint(vertices[k + j].position));
             p[j] = Vector2f(static_cast<float>(porta.left) + (ndc.x + 1.f) / 2.f * static_cast<float>(porta.width),
                             static_cast<float>(porta.top) + (1.f - ndc.y) / 2.f * static_cast<float>(porta.height));
         }
-        float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-        if (area == 0.f)
+        // In doubles, where a product of two differences of floats is exact:
+        // the sign of every edge test is then right, and a pixel centre on
+        // an edge two triangles share is in exactly one of them.
+        double area = (static_cast<double>(p[1].x) - p[0].x) * (static_cast<double>(p[2].y) - p[0].y) -
+                      (static_cast<double>(p[2].x) - p[0].x) * (static_cast<double>(p[1].y) - p[0].y);
+        if (area == 0)
             continue;
         // Counter-clockwise on the screen, whichever way it came.
         int ordem[3] = {0, 1, 2};
@@ -716,10 +724,10 @@ void RenderTarget::desenharEmMemoria(const Vertex* vertices, std::size_t n, cons
         const int by1 = std::min(y1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
         // An edge from e to f, with y down: the inside is where the cross
         // product is positive; on the edge, top and left edges count.
-        const auto dentro = [](Vector2f e, Vector2f f, float px, float py, float& w) {
-            w = (f.x - e.x) * (py - e.y) - (f.y - e.y) * (px - e.x);
-            if (w != 0.f)
-                return w > 0.f;
+        const auto dentro = [](Vector2f e, Vector2f f, double px, double py, double& w) {
+            w = (static_cast<double>(f.x) - e.x) * (py - e.y) - (static_cast<double>(f.y) - e.y) * (px - e.x);
+            if (w != 0)
+                return w > 0;
             const bool topo = f.y == e.y && f.x > e.x;
             const bool esquerda = f.y < e.y;
             return topo || esquerda;
@@ -727,13 +735,13 @@ void RenderTarget::desenharEmMemoria(const Vertex* vertices, std::size_t n, cons
         const bool uniforme = va.color == vb.color && va.color == vc.color;
         for (int y = by0; y < by1; ++y)
             for (int x = bx0; x < bx1; ++x) {
-                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                float wa, wb, wc;
-                if (!dentro(b, c, px, py, wa) || !dentro(c, a, px, py, wb) || !dentro(a, b, px, py, wc))
+                const double px = x + 0.5, py = y + 0.5;
+                double da, db, dc;
+                if (!dentro(b, c, px, py, da) || !dentro(c, a, px, py, db) || !dentro(a, b, px, py, dc))
                     continue;
-                wa /= area;
-                wb /= area;
-                wc /= area;
+                const auto wa = static_cast<float>(da / area);
+                const auto wb = static_cast<float>(db / area);
+                const auto wc = static_cast<float>(dc / area);
                 float cor[4];
                 if (uniforme) {
                     cor[0] = va.color.r / 255.f;

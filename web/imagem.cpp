@@ -1,6 +1,7 @@
 // Pictures in memory, decoded by Debian's stb_image.
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,9 @@
 #define STBI_FAILURE_USERMSG
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
+#define STBI_WRITE_NO_STDIO
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 namespace sf {
 
@@ -63,8 +67,40 @@ bool Image::loadFromMemory(const void* dados, std::size_t n) {
     return true;
 }
 
-// The page has nowhere to save to.
-bool Image::saveToFile(const std::string&) const { return false; }
+namespace {
+
+void escreverNoArquivo(void* arquivo, void* dados, int n) {
+    static_cast<std::ofstream*>(arquivo)->write(static_cast<const char*>(dados), n);
+}
+
+bool terminaEm(const std::string& caminho, const char* extensao) {
+    std::string fim = caminho.size() >= 4 ? caminho.substr(caminho.size() - 4) : "";
+    std::transform(fim.begin(), fim.end(), fim.begin(), [](unsigned char c) { return std::tolower(c); });
+    return fim == extensao;
+}
+
+} // namespace
+
+// PNG, BMP, TGA or JPEG by the name's extension (stb_image_write), into the
+// file system the program sees (the page's is in memory).
+bool Image::saveToFile(const std::string& caminho) const {
+    if (pixels.empty())
+        return false;
+    std::ofstream f(caminho, std::ios::binary);
+    if (!f)
+        return false;
+    const auto w = static_cast<int>(tamanho.x), h = static_cast<int>(tamanho.y);
+    int feito = 0;
+    if (terminaEm(caminho, ".png"))
+        feito = stbi_write_png_to_func(escreverNoArquivo, &f, w, h, 4, pixels.data(), w * 4);
+    else if (terminaEm(caminho, ".bmp"))
+        feito = stbi_write_bmp_to_func(escreverNoArquivo, &f, w, h, 4, pixels.data());
+    else if (terminaEm(caminho, ".tga"))
+        feito = stbi_write_tga_to_func(escreverNoArquivo, &f, w, h, 4, pixels.data());
+    else if (terminaEm(caminho, ".jpg") || terminaEm(caminho, "jpeg"))
+        feito = stbi_write_jpg_to_func(escreverNoArquivo, &f, w, h, 4, pixels.data(), 90);
+    return feito != 0 && static_cast<bool>(f.flush());
+}
 
 void Image::setPixel(unsigned int x, unsigned int y, const Color& cor) {
     if (x >= tamanho.x || y >= tamanho.y)

@@ -10,8 +10,6 @@ target_link_options(quadrilo PRIVATE
   # The pictures, fetched before main (web/antes.js), into the file system.
   -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/antes.js"
-  # The decoded pictures (1.2 MB each) and the full screen's memory picture.
-  -sALLOW_MEMORY_GROWTH=1
   # main returns at once; the animation frames run the game on.
   -sEXIT_RUNTIME=0)
 set_property(TARGET quadrilo APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/antes.js")

@@ -12,7 +12,7 @@
 namespace sf {
 
 // Pixels in memory, RGBA, row by row from the top. Files are read as PNG,
-// JPEG, BMP, TGA or GIF (stb_image); saving writes nothing here.
+// JPEG, BMP, TGA or GIF (stb_image), and written as PNG, BMP, TGA or JPEG.
 class Image {
   public:
     Image() = default;
