@@ -13,6 +13,7 @@
 #include <emscripten/html5.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/Window.hpp>
@@ -335,8 +336,12 @@ void Window::close() {
 }
 
 bool Window::pollEvent(Event& evento) {
-    if (eventos.empty())
+    // The pads as the browser has them now, once the events are all polled,
+    // as SFML's window does.
+    if (eventos.empty()) {
+        Joystick::update();
         return false;
+    }
     evento = eventos.front();
     eventos.pop_front();
     return true;

@@ -58,14 +58,36 @@ void sair() {
 
 bool temDispositivo() { return contexto != nullptr; }
 
-// Whether the browser's audio runs: until the player's first key or click it
-// is suspended, and a sound started then would wait to sound with every
-// other one at that key, and the browser would write a warning in the
-// console for each (a pad player starts play without a key). Emscripten's
-// OpenAL keeps the AudioContext in its AL object.
+// Whether the browser's audio runs, or is starting at the player's key or
+// click (web/som.js). Until then it is suspended, and a sound started would
+// wait to sound with every other one at that key, and the browser would
+// write a warning in the console for each (a pad player starts play without
+// a key). Emscripten's OpenAL keeps the AudioContext in its AL object.
 // clang-format off
 EM_JS(int, audioRodando, (), {
-    return AL.currentCtx && AL.currentCtx.audioCtx.state == 'running' ? 1 : 0;
+    var c = AL.currentCtx && AL.currentCtx.audioCtx;
+    return c && (c.state == 'running' || (c.state == 'suspended' && c.retomando)) ? 1 : 0;
+});
+// clang-format on
+
+// A voice's volume, as OpenAL on the desktop sets it: gliding, in a few
+// milliseconds, while the voice plays (M in the middle of a cue must not
+// click), at once while it is still. Emscripten's OpenAL would step it at
+// once in both.
+// clang-format off
+EM_JS(void, ajustarVolume, (unsigned int fonte, double ganho), {
+    var ctx = AL.currentCtx;
+    var src = ctx && ctx.sources[fonte];
+    if (!src) return;
+    var g = src.gain.gain;
+    var agora = ctx.audioCtx.currentTime;
+    g.cancelScheduledValues(0);
+    if (src.state == 0x1012 /* AL_PLAYING */) {
+        g.setValueAtTime(g.value, agora);
+        g.setTargetAtTime(ganho, agora, 0.005);
+    } else {
+        g.value = ganho;
+    }
 });
 // clang-format on
 
@@ -142,7 +164,7 @@ const SoundBuffer* Sound::getBuffer() const { return buffer; }
 void Sound::setVolume(float v) {
     volume = v < 0 ? 0 : (v > 100 ? 100 : v);
     if (fonte != 0)
-        alSourcef(fonte, AL_GAIN, volume / 100);
+        ajustarVolume(fonte, volume / 100);
 }
 
 float Sound::getVolume() const { return volume; }

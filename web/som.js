@@ -17,7 +17,14 @@ mergeInto(LibraryManager.library, {
         return;
       }
       if (navigator.userActivation && !navigator.userActivation.isActive) return;
-      ctx.resume().then(function() { if (ctx.state === 'running') largar(); }, function() {});
+      // The key that starts the sound sounds its own cue: the rules read it
+      // before the browser has the audio running (web/som.cpp).
+      ctx.retomando = true;
+      ctx.resume().then(function() {
+        if (ctx.state === 'running') largar();
+      }, function() {
+        ctx.retomando = false;
+      });
     }
     eventos.forEach(function(e) { window.addEventListener(e, tentar, true); });
   },

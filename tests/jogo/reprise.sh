@@ -8,8 +8,19 @@ set -euo pipefail
 nativa=$1 node=$2 web=$3
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
-"$nativa" >"$pasta/desktop.txt" || { echo "FAIL: the desktop's replay did not end the game ($nativa)"; exit 1; }
-"$node" "$web" >"$pasta/browser.txt" || { echo "FAIL: the browser's replay did not end the game ($web)"; exit 1; }
+# What the programs say on stderr (SFML's notes on the desktop) is shown only
+# when one fails.
+rodar() {
+    local nome=$1
+    shift
+    if ! "$@" >"$pasta/$nome.txt" 2>"$pasta/$nome.err"; then
+        cat "$pasta/$nome.err" "$pasta/$nome.txt"
+        echo "FAIL: the $nome's replay did not end the game ($*)"
+        exit 1
+    fi
+}
+rodar desktop "$nativa"
+rodar browser "$node" "$web"
 if ! diff -u --label desktop --label browser "$pasta/desktop.txt" "$pasta/browser.txt"; then
     echo "FAIL: the browser's replay differs from the desktop's (above, - desktop + browser)"
     exit 1

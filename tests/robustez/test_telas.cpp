@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -71,7 +71,10 @@ class Telas : public ::testing::TestWithParam<Caso> {
   protected:
     void SetUp() override {
         anterior = fs::current_path();
-        dir = fs::temp_directory_path() / ("quadrilo-telas-" + std::to_string(::getpid()));
+        // A folder of its own: under Node every process has the same pid.
+        std::string modelo = (fs::temp_directory_path() / "quadrilo-telas-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
+        dir = modelo;
         fs::create_directories(dir / "lib");
         for (const char* nome : {"menu", "game_over", "game_win", "pausa"})
             escrever(dir / "lib" / (std::string(nome) + ".png"), GetParam().tipo);
