@@ -375,7 +375,11 @@ const verificacoes = {
             await s.soltar('Alt');
             await muda(0.5, L.blocos);
             await s.soltar('Enter');
-            if (L.marca(await s.quadro()) !== MARCA_MENU) await falha(`Alt+Enter (to ${onde} full screen) started play`);
+            // The menu's mark, where the field lies at the page's size.
+            const [w, h] = await s.avaliar(() => [innerWidth, innerHeight]);
+            const [cw, ch, cx, cy] = L.caixaEsperada(w, h).split(' ').map(Number);
+            const marca = L.marca(L.campo(await s.quadro(), cx, cy, cw, ch));
+            if (marca !== MARCA_MENU) await falha(`Alt+Enter (to ${onde} full screen) started play (mark ${marca})`);
         }
         s.ok('Alt+Enter: full screen and back, play not started');
         await s.tamanho(640, 480);
