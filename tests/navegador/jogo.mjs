@@ -386,10 +386,16 @@ const verificacoes = {
         await comecar();
         await tocar('F11');
         await esperaCheia(true, 'F11 in play did not switch to full screen');
+        // Read where the field lies on the full screen (Firefox's covers the
+        // X server's screen; headless Chromium's keeps the page's size).
+        const [w, h] = await s.avaliar(() => [innerWidth, innerHeight]);
+        enquadro = L.caixaEsperada(w, h).split(' ').map(Number);
+        [enquadro[0], enquadro[1], enquadro[2], enquadro[3]] = [enquadro[2], enquadro[3], enquadro[0], enquadro[1]];
         await s.apertar('ArrowRight');
-        if (!(await muda(10, L.raquete))) await falha('Right did not move the paddle in full screen');
+        if (!(await muda(10, L.raquete))) await falha(`Right did not move the paddle in full screen (${w}x${h})`);
         await tocar('F11');
         await esperaCheia(false, 'F11 in play did not leave full screen');
+        enquadro = null;
         await esperaOu(30, L.raquete, (r) => r.startsWith('240 319 '), 'Right held across the switch did not bring the paddle to the edge');
         await s.soltar('ArrowRight');
         s.ok('F11 in play: full screen and back, Right held across the switch moves the paddle to the edge');
