@@ -229,7 +229,7 @@ const verificacoes = {
         e = await estado();
         if (!(e.ultimo.pico > 0.01) || e.ultimo.comprimento < 100 || e.ultimo.estado !== 'running')
             await falha(`the cue of 2 is not sound: ${JSON.stringify(e.ultimo)}`);
-        s.ok(`the first key starts the sound; 2's cue reaches it (${e.ultimo.comprimento} samples at ${e.ultimo.taxa} Hz, peak ${e.ultimo.pico.toFixed(2)})`);
+        s.ok(`${qual === 'chromium' ? 'off before any key, the sound runs from the first key' : 'the sound runs from the focusing click'}; 2's cue reaches it (${e.ultimo.comprimento} samples at ${e.ultimo.taxa} Hz, peak ${e.ultimo.pico.toFixed(2)})`);
         await segurar('Digit1', 30, L.raquete, '120 199 0000ff', "1 did not make the paddle blue");
 
         // M: the sound off, so painting the paddle sounds nothing; M again.
