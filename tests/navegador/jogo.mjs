@@ -233,8 +233,10 @@ const verificacoes = {
         await segurar('Digit1', 30, L.raquete, '120 199 0000ff', "1 did not make the paddle blue");
 
         // M: the sound off, so painting the paddle sounds nothing; M again.
+        // Counted once two frames have read M.
+        const antesDoM = (await estado()).quadros;
         await tocar('KeyM');
-        await pausa(100);
+        await esperaOu(30, async () => (await estado()).quadros, (n) => n >= antesDoM + 2, 'play stood still after M');
         const mudo = (await estado()).inicios;
         await segurar('Digit3', 30, L.raquete, '120 199 ffff00', '3 did not make the paddle yellow');
         await segurar('Digit1', 30, L.raquete, '120 199 0000ff', '1 did not make the paddle blue');
