@@ -85,6 +85,9 @@ EM_JS(void, js_mostrarFim, (), {
     c.hidden = true;
     var f = document.getElementById('fim');
     if (f) f.hidden = false;
+    // The game is over: nothing more will sound.
+    var s = document.getElementById('som');
+    if (s) s.remove();
 });
 // clang-format on
 

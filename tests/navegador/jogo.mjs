@@ -432,13 +432,12 @@ const verificacoes = {
         const q = await s.quadro();
         if (L.raquete(q) !== '120 199 000055') await falha(`the field behind the panel is not dimmed (paddle '${L.raquete(q)}')`);
         s.ok('P pauses: the panel over the field dimmed');
-        // It stands: in two seconds, some 120 frames, it is drawn again once
-        // a second at most (the game's redraw where it cannot tell that the
-        // picture was lost), not every frame.
+        // It stands: in two seconds, some 120 frames, it is not drawn again
+        // (the page keeps the canvas's picture).
         const quadros = (await estado()).quadros;
         await pausa(2000);
         const depois = (await estado()).quadros;
-        if (depois - quadros > 3) await falha(`the paused screen was drawn ${depois - quadros} times in two seconds`);
+        if (depois !== quadros) await falha(`the paused screen was drawn ${depois - quadros} times in two seconds`);
         if (L.diferenca(q, await s.quadro()) !== 0) await falha('the paused screen changed');
         s.ok(`paused, the screen stands still: drawn ${depois - quadros} times in two seconds`);
         const palavra = (q2) => [difere(q2, 0, 400, 60, 30, 316, 246), difere(q2, 60, 400, 60, 30, 316, 246)];
@@ -463,6 +462,17 @@ const verificacoes = {
         await abrir('telas', {});
         const pad = (f, ...a) => s.avaliar(f, ...a);
         await pad(() => window.__palco.pad.ligar());
+        // Until a key or a click starts the sound, the pad's player is told
+        // to give one; where the browser runs the sound already (Firefox, once
+        // focused by a click), nothing is said.
+        const aviso = () => s.avaliar(() => {
+            const a = document.getElementById('som');
+            const ctx = window.__palco.audio[0];
+            return { visto: !!a && !a.hidden, estado: ctx ? ctx.state : 'none' };
+        });
+        const dito = await esperaOu(10, aviso, (v) => v.visto === (v.estado === 'suspended'),
+            'the note on sound does not follow the audio\'s state');
+        s.ok(`a pad plugged in, the sound ${dito.estado}: ${dito.visto ? 'the note to press a key or click shows' : 'no note'}`);
         const botao = async (n, quer, texto) => {
             await pad((b) => window.__palco.pad.botao(b, true), n);
             try {
@@ -502,6 +512,7 @@ const verificacoes = {
         await pad(() => window.__palco.pad.botao(9, true));
         const fim = await esperaOu(30, async () => s.avaliar(() => document.body.innerText.trim()), (t) => /reload/i.test(t),
             'Back and Start did not end the game');
+        if (/for sound/.test(fim)) await falha(`the ended page still tells how to start the sound: '${fim}'`);
         s.ok(`Start pauses; Back and Start end the game: '${fim}'`);
     },
 
