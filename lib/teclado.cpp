@@ -7,13 +7,8 @@
 
 #ifdef QUADRILO_TELA_X11
 TecladoDoQuadro::TecladoDoQuadro(_XDisplay* tela) : tela(tela) { lerCodigos(); }
-#else
-// Elsewhere SFML is asked, and there is no connection to keep.
-TecladoDoQuadro::TecladoDoQuadro(_XDisplay* /*tela*/) {}
-#endif
 
 void TecladoDoQuadro::lerCodigos() {
-#ifdef QUADRILO_TELA_X11
     if (tela == nullptr)
         return;
     for (std::size_t k = 0; k < std::size(TECLAS_DO_JOGO); ++k) {
@@ -21,8 +16,11 @@ void TecladoDoQuadro::lerCodigos() {
         const KeySym simbolo = XStringToKeysym(TECLAS_DO_JOGO[k].simbolo);
         codigos[k] = simbolo == NoSymbol ? 0 : XKeysymToKeycode(tela, simbolo);
     }
-#endif
 }
+#else
+// Elsewhere SFML is asked, and there is no connection to keep.
+TecladoDoQuadro::TecladoDoQuadro(_XDisplay* /*tela*/) {}
+#endif
 
 void TecladoDoQuadro::lerDoSistema() {
     seguradas.reset();

@@ -100,9 +100,9 @@ class TecladoDoQuadro {
 
   private:
     void lerDoSistema();
-    void lerCodigos();
 
 #ifdef QUADRILO_TELA_X11
+    void lerCodigos();
     _XDisplay* tela;
     unsigned char codigos[std::size(TECLAS_DO_JOGO)]{}; // X11 keycodes, 0 for none
 #endif
