@@ -10,6 +10,17 @@
 set -euo pipefail
 fonte=$(cd "$1" && pwd) lista=$2
 [ -s "$lista" ] || { echo "FAIL: $lista, the sources of the build's targets, is missing or empty" >&2; exit 1; }
+# The files under tests/ that are the project's: at the top of a git
+# checkout, what git tracks or would (not what it ignores, such as the
+# browser checks' npm packages, some with C sources of their own); elsewhere
+# every file.
+fontes_dos_testes() {
+    if [ "$(git -C "$fonte" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$fonte" && pwd -P)" ]; then
+        git -C "$fonte" ls-files -z --cached --others --exclude-standard -- tests
+    else
+        (cd "$fonte" && find tests -type f -print0)
+    fi
+}
 n=0 esquecidos=0
 while IFS= read -r -d '' f; do
     n=$((n + 1))
@@ -17,8 +28,7 @@ while IFS= read -r -d '' f; do
         echo "FAIL: $f is in no test program: add it to a target in ${f%/*}/CMakeLists.txt" >&2
         esquecidos=$((esquecidos + 1))
     fi
-done < <(cd "$fonte" && find tests -type f \( -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' -o -name '*.c' \) -print0 |
-    LC_ALL=C sort -z)
+done < <(fontes_dos_testes | grep -zE '\.(cpp|cc|cxx|c)$' | LC_ALL=C sort -z)
 [ $n -gt 0 ] || { echo "FAIL: no C++ source under $fonte/tests" >&2; exit 1; }
 [ $esquecidos -eq 0 ] || exit 1
 echo "$n sources under tests/, each in a test program"

@@ -519,16 +519,7 @@ const verificacoes = {
     // The real pictures: the menu is lib/menu.png, pixel for pixel.
     async imagens() {
         await abrir('real');
-        const menu = PNG.sync.read(readFileSync(join(site, 'lib', 'menu.png')));
-        const difere = (q) => {
-            let n = 0;
-            for (let y = 0; y < 480; y++)
-                for (let x = 0; x < 640; x++) {
-                    const i = 4 * (y * menu.width + x);
-                    if (q.pixel(x, y) !== ((menu.data[i] << 16) | (menu.data[i + 1] << 8) | menu.data[i + 2])) n++;
-                }
-            return n;
-        };
+        const difere = (q) => L.foraDaImagem(q, join(site, 'lib', 'menu.png'));
         await esperaOu(60, difere, 0, 'the menu is not lib/menu.png, pixel for pixel: pixels differ');
         s.ok('the menu is lib/menu.png, pixel for pixel');
         await consoleLimpo('with the real pictures');

@@ -2,6 +2,8 @@
 // the desktop window's: the paddle, the falling blocks, the lives, the
 // columns. Only the picture is used, never the game's state. Every reading
 // is of the 640 x 480 field (campo() takes it out of a larger picture).
+import { readFileSync } from 'node:fs';
+import { PNG } from 'pngjs';
 import { Quadro } from './navegador.mjs';
 
 const LINHA_DA_RAQUETE = 452; // the paddle covers rows 450 to 469
@@ -137,6 +139,20 @@ export function diferenca(a, b, x0 = 0, y0 = 0, largura = a.largura, altura = a.
     let n = 0;
     for (let y = 0; y < altura; y++)
         for (let x = 0; x < largura; x++) if (a.pixel(x0 + x, y0 + y) !== b.pixel(bx + x, by + y)) n++;
+    return n;
+}
+// How many pixels of the 640 x 480 field differ from the picture in the PNG
+// file at CAMINHO (read once).
+const imagens = new Map();
+export function foraDaImagem(q, caminho) {
+    if (!imagens.has(caminho)) imagens.set(caminho, PNG.sync.read(readFileSync(caminho)));
+    const imagem = imagens.get(caminho);
+    let n = 0;
+    for (let y = 0; y < 480; y++)
+        for (let x = 0; x < 640; x++) {
+            const i = 4 * (y * imagem.width + x);
+            if (q.pixel(x, y) !== ((imagem.data[i] << 16) | (imagem.data[i + 1] << 8) | imagem.data[i + 2])) n++;
+        }
     return n;
 }
 export const hex = hex6;

@@ -4,9 +4,7 @@
 //   node tests/navegador/webkit.mjs SITE
 // WebDriver classic runs nothing before the page's own scripts, so this
 // round reads only the picture and the page's text.
-import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { PNG } from 'pngjs';
 import * as L from './leitura.mjs';
 import { abrirWebkit, clicar, encerrar, Falha, pausa, servir } from './navegador.mjs';
 
@@ -28,16 +26,7 @@ async function principal() {
     const titulo = await s.avaliar(() => document.title);
     if (titulo !== 'Quadrilo') await s.falha(`the page's title is '${titulo}', not 'Quadrilo'`);
     // The real menu, lib/menu.png pixel for pixel.
-    const imagem = PNG.sync.read(readFileSync(join(site, 'lib', 'menu.png')));
-    const difere = (q) => {
-        let n = 0;
-        for (let y = 0; y < 480; y++)
-            for (let x = 0; x < 640; x++) {
-                const i = 4 * (y * imagem.width + x);
-                if (q.pixel(x, y) !== ((imagem.data[i] << 16) | (imagem.data[i + 1] << 8) | imagem.data[i + 2])) n++;
-            }
-        return n;
-    };
+    const difere = (q) => L.foraDaImagem(q, join(site, 'lib', 'menu.png'));
     await esperaOu(60, difere, 0, 'the menu is not lib/menu.png, pixel for pixel: pixels differ');
     const menu = await s.quadro();
     s.ok("page 'Quadrilo' shows the menu");
