@@ -10,16 +10,12 @@
 set -euo pipefail
 fonte=$(cd "$1" && pwd) lista=$2
 [ -s "$lista" ] || { echo "FAIL: $lista, the sources of the build's targets, is missing or empty" >&2; exit 1; }
-# The files under tests/ that are the project's: at the top of a git
-# checkout, what git tracks or would (not what it ignores, such as the
-# browser checks' npm packages, some with C sources of their own); elsewhere
-# every file.
+# The files under tests/ that are the project's: not the npm packages the
+# browser checks install (tests/navegador/node_modules), some with C sources
+# of their own. (Not git's list of what it ignores: the suite also runs
+# where git is not, in the minimal Debian systems of CI.)
 fontes_dos_testes() {
-    if [ "$(git -C "$fonte" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$fonte" && pwd -P)" ]; then
-        git -C "$fonte" ls-files -z --cached --others --exclude-standard -- tests
-    else
-        (cd "$fonte" && find tests -type f -print0)
-    fi
+    (cd "$fonte" && find tests -name node_modules -prune -o -type f -print0)
 }
 n=0 esquecidos=0
 while IFS= read -r -d '' f; do
