@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { PNG } from 'pngjs';
 import { antes } from './antes.mjs';
 import * as L from './leitura.mjs';
-import { abrirChromium, abrirFirefox, encerrar, Falha, pausa, servir, TMP } from './navegador.mjs';
+import { abrirChromium, abrirFirefox, executar, Falha, pausa, servir, TMP } from './navegador.mjs';
 
 const [qual, site, ...escolhidas] = process.argv.slice(2);
 if (!['chromium', 'firefox'].includes(qual) || !site) {
@@ -648,12 +648,4 @@ async function principal() {
     console.log(`all checks passed in ${qual} (${((Date.now() - s.inicio) / 1000).toFixed(1)} s)`);
 }
 
-let codigo = 0;
-try {
-    await principal();
-} catch (e) {
-    console.error(e instanceof Falha ? `FAIL: ${e.message}` : `FAIL: ${e.stack || e}`);
-    codigo = 1;
-}
-await encerrar();
-process.exit(codigo);
+await executar(principal);

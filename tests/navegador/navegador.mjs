@@ -22,6 +22,19 @@ export async function encerrar() {
         try { await limpezas.pop()(); } catch { /* already gone */ }
     }
 }
+// A script's whole run: PRINCIPAL, then everything it started cleaned up;
+// exits 1, saying why, when it failed.
+export async function executar(principal) {
+    let codigo = 0;
+    try {
+        await principal();
+    } catch (e) {
+        console.error(e instanceof Falha ? `FAIL: ${e.message}` : `FAIL: ${e.stack || e}`);
+        codigo = 1;
+    }
+    await encerrar();
+    process.exit(codigo);
+}
 for (const sinal of ['SIGINT', 'SIGTERM'])
     process.on(sinal, () => { encerrar().finally(() => process.exit(130)); });
 

@@ -6,7 +6,7 @@
 // round reads only the picture and the page's text.
 import { join } from 'node:path';
 import * as L from './leitura.mjs';
-import { abrirWebkit, clicar, encerrar, Falha, pausa, servir } from './navegador.mjs';
+import { abrirWebkit, clicar, executar, pausa, servir } from './navegador.mjs';
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -63,12 +63,4 @@ async function principal() {
     console.log(`all checks passed in webkit (${((Date.now() - s.inicio) / 1000).toFixed(1)} s)`);
 }
 
-let codigo = 0;
-try {
-    await principal();
-} catch (e) {
-    console.error(e instanceof Falha ? `FAIL: ${e.message}` : `FAIL: ${e.stack || e}`);
-    codigo = 1;
-}
-await encerrar();
-process.exit(codigo);
+await executar(principal);
