@@ -80,19 +80,19 @@ void Ritmo::esperar() {
 
 Compasso::Compasso(int quadrosPorSegundo) : msPorQuadro(1000.0 / quadrosPorSegundo) {}
 
+int Compasso::recomecar(double agoraMs) {
+    inicio = agoraMs;
+    quadros = 1;
+    return 1;
+}
+
 int Compasso::devidos(double agoraMs) {
-    if (quadros == 0 || agoraMs < inicio) {
-        inicio = agoraMs;
-        quadros = 1;
-        return 1;
-    }
+    if (quadros == 0 || agoraMs < inicio)
+        return recomecar(agoraMs);
     const auto ate = static_cast<long long>(std::floor((agoraMs - inicio) / msPorQuadro + 0.5)) + 1;
     const long long novos = ate - quadros;
-    if (novos - 1 > Ritmo::ATRASO_MAXIMO) {
-        inicio = agoraMs;
-        quadros = 1;
-        return 1;
-    }
+    if (novos - 1 > Ritmo::ATRASO_MAXIMO)
+        return recomecar(agoraMs);
     if (novos <= 0)
         return 0;
     quadros = ate;

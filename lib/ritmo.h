@@ -54,6 +54,9 @@ class Compasso {
     int devidos(double agoraMs);
 
   private:
+    // The schedule starts again from now, with one frame due.
+    int recomecar(double agoraMs);
+
     double msPorQuadro;
     double inicio = 0;
     long long quadros = 0; // frames since inicio, the first one included
