@@ -72,13 +72,14 @@ palco_servidor || exit 1
 palco_abrir || { echo "FAIL: the harness does not start: $RESPOSTA" >&2; exit 1; }
 palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA"
 # The paused screen's stand-in: a plain panel, and the sound's word (M) in a
-# colour for on and one for off, read where the game puts it; in play that
-# place is black.
+# colour for on and one for off, read where the game puts it (the middle of
+# lib/pausa.h's LUGAR_DO_SOM, right of the columns); in play that place is
+# black.
 SOM_LIGADO=00c000
 SOM_DESLIGADO=c000c0
 palco_lugar LUGAR_DO_SOM || falha "$RESPOSTA"
-read -r x y <<<"$RESPOSTA"
-PALAVRA_DO_SOM="$((x + 30)) $((y + 15))"
+read -r som_x som_y <<<"$RESPOSTA"
+PALAVRA_DO_SOM="$((som_x + 30)) $((som_y + 15))"
 palco imagem "$PALCO_TMP/cwd/lib/pausa.png" 480 430 406080 0 400 60 30 $SOM_LIGADO 60 400 60 30 $SOM_DESLIGADO ||
     falha "could not make the paused screen's image: $RESPOSTA"
 
