@@ -11,8 +11,8 @@ and the check that they, and the pictures, are what the table makes now.
                                  drawn from other inputs, and each key of
                                  TECLAS_DO_JOGO without a row
     script/saidas.py --files [ROOT]
-                                 the files the check reads, one a line (the
-                                 planted faults' test copies them)
+                                 the files the check reads that are there, one
+                                 a line (the planted faults' test copies them)
 
 Made here, in English, the source:
 - README.md: the controls' table, between its two markers;
@@ -336,13 +336,14 @@ def metainfo(p, texto):
     ingleses = {}
     for q in re.finditer(r"^ *<p>(.*?)</p>\n", m.group(0), re.M | re.S):
         ingleses[" ".join(q.group(1).split())] = q.group(0)
+    # A language's description is all its paragraphs or none: a software
+    # centre shows one language's paragraphs, not English in between.
+    inteiros = [w for w in idiomas if all(traduzida(w, q) is not None for q in p.METAINFO_PARAGRAFOS)]
     descricao = f"{recuo}<description>\n"
     for mensagem in p.METAINFO_PARAGRAFOS:
         descricao += ingleses.get(escape(mensagem.msgid)) or paragrafo(mensagem.msgid, "", recuo + "  ")
-        for palavras in idiomas:
-            t = traduzida(palavras, mensagem)
-            if t is not None:
-                descricao += paragrafo(t, xml_lang(palavras), recuo + "  ")
+        for palavras in inteiros:
+            descricao += paragrafo(traduzida(palavras, mensagem), xml_lang(palavras), recuo + "  ")
     descricao += f"{recuo}</description>\n"
     texto = texto[: m.start()] + descricao + texto[m.end():]
 
@@ -569,7 +570,7 @@ def arquivos(raiz):
     lista += imagens_esperadas(p)
     if os.path.exists(os.path.join(raiz, REGISTRO)):
         lista += list(ler_registro(raiz)["imagem"])
-    return sorted(set(lista))
+    return sorted(f for f in set(lista) if os.path.isfile(os.path.join(raiz, f)))
 
 
 def principal(argumentos):
