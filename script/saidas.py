@@ -175,9 +175,9 @@ FIM_ROFF = '.\\" The end of the keys and buttons made by script/imagens.'
 
 
 def roff(texto):
-    """Text as roff reads it: backslashes doubled, hyphens as hyphens, and no
-    line starting with a dot or an apostrophe."""
-    texto = texto.replace("\\", "\\e").replace("-", "\\-")
+    """Text as roff reads it: a backslash escaped, and no line starting with
+    a dot or an apostrophe (a request)."""
+    texto = texto.replace("\\", "\\e")
     return "\\&" + texto if texto[:1] in (".", "'") else texto
 
 
@@ -196,8 +196,9 @@ def teclas_do_manual(p):
         linhas += [".TP", roff_nomes(NOMES_DAS_SETAS.get(t, t) for t in linha.tampas), roff(faz_com_nota(linha))]
     linhas += [".PP", "The first gamepad plays as the keys do, beside the keyboard (Xbox layout):"]
     for b, faz, das_teclas in linhas_do_controle(p):
-        linhas += [".TP", roff_nomes(das_teclas[0].pad) if not das_teclas[0].juntos
-                   else ".B " + roff(" + ".join(das_teclas[0].pad)), roff(faz)]
+        # Buttons pressed together are one name, "Back + Start".
+        nomes = [b] if das_teclas[0].juntos else das_teclas[0].pad
+        linhas += [".TP", roff_nomes(nomes), roff(faz)]
     return "\n".join(linhas) + "\n"
 
 
@@ -323,7 +324,7 @@ def metainfo(p, texto):
     for palavras in idiomas:
         t = traduzida(palavras, p.METAINFO_SUMMARY)
         if t is not None:
-            resumo += f"{recuo}<summary{xml_lang(palavras)}>{escape(t)}</summary>\n"
+            resumo += f"{recuo}<summary{xml_lang(palavras)}>{escape(' '.join(t.split()))}</summary>\n"
     texto = texto[: m.start()] + resumo + texto[m.end():]
 
     # The description: the first, the game's (a release has its own).
