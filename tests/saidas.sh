@@ -38,10 +38,10 @@ espera_falha() {
         cat "$tmp/$nome.txt" >&2
         falha "$nome: the check passes with the fault planted in $arquivo"
     fi
-    [ "$(grep -c . "$tmp/$nome.txt")" = 1 ] && grep -qxF "$arquivo: $diz" "$tmp/$nome.txt" || {
+    if [ "$(grep -c . "$tmp/$nome.txt")" != 1 ] || ! grep -qxF "$arquivo: $diz" "$tmp/$nome.txt"; then
         cat "$tmp/$nome.txt" >&2
         falha "$nome: the check does not fail in the one line \"$arquivo: $diz\""
-    }
+    fi
     echo "ok: $nome: $(cat "$tmp/$nome.txt")"
 }
 
