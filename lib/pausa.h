@@ -14,8 +14,11 @@ const sf::Vector2f LUGAR_DO_PAINEL(80, 40);           // on the field
 const sf::IntRect PALAVRA_LIGADO(0, 400, 60, 30);     // "on", in the picture
 const sf::IntRect PALAVRA_DESLIGADO(60, 400, 60, 30); // "off", in the picture
 // Where the state words go, on the panel (from its top-left corner): the blank
-// slots after "marks" and "sound", the word's text on the line of its row's.
-const sf::Vector2f LUGAR_DAS_MARCAS(236, 154);
-const sf::Vector2f LUGAR_DO_SOM(236, 206);
+// slots at the right of the rows of "marks" and "sound", over the field's strip
+// right of the columns, the word's text on the line of its row's. The same for
+// every language and for the pad's panel (lib/pausa_controle.png); script/imagens
+// writes them.
+const sf::Vector2f LUGAR_DAS_MARCAS(408, 174);
+const sf::Vector2f LUGAR_DO_SOM(408, 228);
 
 #endif

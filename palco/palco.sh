@@ -257,6 +257,16 @@ palco_telas() {
     done
     palco imagem "$1/lib/icone.png" 64 64 ffffff
 }
+# palco_lugar NAME: where the paused panel's slot NAME (LUGAR_DAS_MARCAS,
+# LUGAR_DO_SOM) lies on the field, "X Y", from lib/pausa.h: the panel's
+# place plus the slot's, which script/imagens moves with the words.
+palco_lugar() {
+    local h=$PALCO_RAIZ/lib/pausa.h px py x y
+    read -r px py < <(sed -n 's/.*LUGAR_DO_PAINEL(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$h")
+    read -r x y < <(sed -n "s/.*$1(\\([0-9]*\\), \\([0-9]*\\)).*/\\1 \\2/p" "$h")
+    [ -n "$px" ] && [ -n "$x" ] || { RESPOSTA="lib/pausa.h has no $1"; return 1; }
+    RESPOSTA="$((px + x)) $((py + y))"
+}
 # palco_falha NAME MESSAGE...: a test's check failed. Where the run set
 # PERDER_CEDO=1 and the lost screen is up, the game was lost before the
 # check was done: the message goes to $PALCO_TMP/perdeu and the run exits 3,

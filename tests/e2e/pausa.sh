@@ -142,14 +142,17 @@ pausa_e_volta() {
     done
     ok "paused, $((2 * REDESENHOS)) frames drawn anew, $nome held on and let go, each the paused window"
 
-    # M changes the panel's word for the sound, in its slot (60 x 30 at
-    # 316,246; lib/pausa.png holds "on" at 0,400 and "off" at 60,400), and
-    # nothing else. The screen is still: a reading against each word tells
-    # which one shows, and that the other's pixels differ from it.
-    local on off outra
-    palco diferenca "$PAINEL" 0 316 246 60 30 0 400 || falha "could not read the word's slot: $RESPOSTA"
+    # M changes the panel's word for the sound, in its slot (60 x 30 where
+    # lib/pausa.h puts LUGAR_DO_SOM; lib/pausa.png holds "on" at 0,400 and
+    # "off" at 60,400), and nothing else. The screen is still: a reading
+    # against each word tells which one shows, and that the other's pixels
+    # differ from it.
+    local on off outra vaga
+    palco_lugar LUGAR_DO_SOM || falha "$RESPOSTA"
+    vaga=$RESPOSTA
+    palco diferenca "$PAINEL" 0 $vaga 60 30 0 400 || falha "could not read the word's slot: $RESPOSTA"
     on=$RESPOSTA
-    palco diferenca "$PAINEL" 0 316 246 60 30 60 400 || falha "could not read the word's slot: $RESPOSTA"
+    palco diferenca "$PAINEL" 0 $vaga 60 30 60 400 || falha "could not read the word's slot: $RESPOSTA"
     off=$RESPOSTA
     if [ "$on" = 0 ] && [ "$off" -gt 0 ]; then
         outra=60
@@ -158,7 +161,7 @@ pausa_e_volta() {
     else
         falha "the sound's slot does not show one word alone (pixels off 'on': $on, off 'off': $off)"
     fi
-    palco_segurar m espera 30 diferenca "$PAINEL" 0 316 246 60 30 $outra 400 = 0 ||
+    palco_segurar m espera 30 diferenca "$PAINEL" 0 $vaga 60 30 $outra 400 = 0 ||
         falha "M while paused did not change the panel's word for the sound ($RESPOSTA of its pixels differ)"
     # The frame that shows it is drawn once and stays: one reading.
     palco diferenca "$PALCO_TMP/pausado.png" 0 || falha "could not read the window: $RESPOSTA"

@@ -8,7 +8,8 @@
 // real images, to compare the menu pixel for pixel. Every wait is for the
 // state a check needs, bounded by a generous deadline.
 import { cpSync, mkdirSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { antes } from './antes.mjs';
 import * as L from './leitura.mjs';
@@ -18,6 +19,17 @@ const [qual, site, ...escolhidas] = process.argv.slice(2);
 if (!['chromium', 'firefox'].includes(qual) || !site) {
     console.error('usage: jogo.mjs chromium|firefox SITE [CHECK...]');
     process.exit(2);
+}
+
+// Where the paused panel's slot NOME lies on the field, [x, y]: the panel's
+// place plus the slot's, as lib/pausa.h puts them (script/imagens moves the
+// slots with the words).
+function lugar(nome) {
+    const h = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'lib', 'pausa.h'), 'utf8');
+    const ler = (n) => h.match(new RegExp(`${n}\\((\\d+), (\\d+)\\)`)).slice(1, 3).map(Number);
+    const [px, py] = ler('LUGAR_DO_PAINEL');
+    const [x, y] = ler(nome);
+    return [px + x, py + y];
 }
 
 const MARCA_MENU = 'ff00ff';
@@ -440,7 +452,8 @@ const verificacoes = {
         if (depois !== quadros) await falha(`the paused screen was drawn ${depois - quadros} times in two seconds`);
         if (L.diferenca(q, await s.quadro()) !== 0) await falha('the paused screen changed');
         s.ok(`paused, the screen stands still: drawn ${depois - quadros} times in two seconds`);
-        const palavra = (q2) => [difere(q2, 0, 400, 60, 30, 316, 246), difere(q2, 60, 400, 60, 30, 316, 246)];
+        const som = lugar('LUGAR_DO_SOM');
+        const palavra = (q2) => [difere(q2, 0, 400, 60, 30, ...som), difere(q2, 60, 400, 60, 30, ...som)];
         const [on, off] = palavra(q);
         if (!((on === 0) !== (off === 0))) await falha(`the sound's slot does not show one word alone (${on}, ${off} pixels off)`);
         await segurar('KeyM', 30, (q2) => palavra(q2)[on === 0 ? 1 : 0], 0, "M while paused did not change the panel's word for the sound");

@@ -76,7 +76,9 @@ palco_telas "$PALCO_TMP/cwd" || falha "could not make the test images: $RESPOSTA
 # place is black.
 SOM_LIGADO=00c000
 SOM_DESLIGADO=c000c0
-PALAVRA_DO_SOM="346 261"
+palco_lugar LUGAR_DO_SOM || falha "$RESPOSTA"
+read -r x y <<<"$RESPOSTA"
+PALAVRA_DO_SOM="$((x + 30)) $((y + 15))"
 palco imagem "$PALCO_TMP/cwd/lib/pausa.png" 480 430 406080 0 400 60 30 $SOM_LIGADO 60 400 60 30 $SOM_DESLIGADO ||
     falha "could not make the paused screen's image: $RESPOSTA"
 
