@@ -129,10 +129,10 @@ def entre_marcas(texto, inicio, fim, novo, caminho):
     whole line) replaced by NOVO."""
     antes, achou, resto = texto.partition(inicio + "\n")
     if not achou:
-        raise Falta(f"{caminho}: no line {inicio!r} to make the table after")
+        raise Falta(f"{caminho}: no marker line {inicio!r}, after which script/imagens writes its part: put it back")
     _, achou, depois = resto.partition(fim + "\n")
     if not achou:
-        raise Falta(f"{caminho}: no line {fim!r} after {inicio!r}")
+        raise Falta(f"{caminho}: no marker line {fim!r} after {inicio!r}: put it back")
     return antes + inicio + "\n" + novo + fim + "\n" + depois
 
 
@@ -517,7 +517,8 @@ def verificar(raiz):
         try:
             novo = fazer(p, velho)
         except Falta as falta:
-            faltas.append(f"{falta}: {REFAZER}")
+            # (A missing marker or section: script/imagens cannot mend that.)
+            faltas.append(str(falta))
             continue
         if novo != velho:
             faltas.append(f"{nome}: {diz}: {REFAZER}")
