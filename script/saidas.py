@@ -129,10 +129,10 @@ def entre_marcas(texto, inicio, fim, novo, caminho):
     whole line) replaced by NOVO."""
     antes, achou, resto = texto.partition(inicio + "\n")
     if not achou:
-        raise Falta(f"{caminho}: no marker line {inicio!r}, after which script/imagens writes its part: put it back")
+        raise Falta(f'{caminho}: no marker line "{inicio}", after which script/imagens writes its part: put it back')
     _, achou, depois = resto.partition(fim + "\n")
     if not achou:
-        raise Falta(f"{caminho}: no marker line {fim!r} after {inicio!r}: put it back")
+        raise Falta(f'{caminho}: no marker line "{fim}" after "{inicio}": put it back')
     return antes + inicio + "\n" + novo + fim + "\n" + depois
 
 
