@@ -124,7 +124,7 @@ class Falta(Exception):
     """A file that cannot be made anew: a marker or a section is missing."""
 
 
-def entre_marcas(texto, inicio, fim, novo, caminho):
+def entre_balizas(texto, inicio, fim, novo, caminho):
     """TEXT with the lines between the marker lines INICIO and FIM (each a
     whole line) replaced by NOVO."""
     antes, achou, resto = texto.partition(inicio + "\n")
@@ -138,7 +138,7 @@ def entre_marcas(texto, inicio, fim, novo, caminho):
 
 # README.md: the controls' table.
 
-MARCA_MD = "<!-- The table below is made by script/imagens from po/ (docs/translations.md): change the words there. -->"
+INICIO_MD = "<!-- The table below is made by script/imagens from po/ (docs/translations.md): change the words there. -->"
 FIM_MD = "<!-- The end of the table made by script/imagens. -->"
 
 
@@ -150,7 +150,7 @@ def tabela_do_readme(p):
 
 
 def readme(p, texto):
-    return entre_marcas(texto, MARCA_MD, FIM_MD, tabela_do_readme(p), README)
+    return entre_balizas(texto, INICIO_MD, FIM_MD, tabela_do_readme(p), README)
 
 
 # docs/gamepad.md: the pad's table.
@@ -165,12 +165,12 @@ def tabela_do_controle(p):
 
 
 def gamepad_md(p, texto):
-    return entre_marcas(texto, MARCA_MD, FIM_MD, tabela_do_controle(p), CONTROLE_MD)
+    return entre_balizas(texto, INICIO_MD, FIM_MD, tabela_do_controle(p), CONTROLE_MD)
 
 
 # packaging/quadrilo.6: the KEYS rows and the pad's.
 
-MARCA_ROFF = '.\\" The keys and buttons below are made by script/imagens from po/: change the words there.'
+INICIO_ROFF = '.\\" The keys and buttons below are made by script/imagens from po/: change the words there.'
 FIM_ROFF = '.\\" The end of the keys and buttons made by script/imagens.'
 
 
@@ -203,7 +203,7 @@ def teclas_do_manual(p):
 
 
 def manual(p, texto):
-    return entre_marcas(texto, MARCA_ROFF, FIM_ROFF, teclas_do_manual(p), MANUAL)
+    return entre_balizas(texto, INICIO_ROFF, FIM_ROFF, teclas_do_manual(p), MANUAL)
 
 
 # The downloads' READMEs: the Keys and Gamepad sections, whole.
