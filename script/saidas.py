@@ -78,8 +78,12 @@ def carregar_palavras(raiz):
 NOMES_DAS_SETAS = {"←": "Left", "→": "Right"}
 
 
+def em_texto(nomes):
+    return [NOMES_DAS_SETAS.get(n, n) for n in nomes]
+
+
 def teclas_em_texto(linha):
-    return ", ".join(NOMES_DAS_SETAS.get(t, t) for t in linha.tampas)
+    return ", ".join(em_texto(linha.tampas))
 
 
 def teclas_em_md(linha):
@@ -193,7 +197,7 @@ def roff_nomes(nomes):
 def teclas_do_manual(p):
     linhas = []
     for linha in p.CONTROLES:
-        linhas += [".TP", roff_nomes(NOMES_DAS_SETAS.get(t, t) for t in linha.tampas), roff(faz_com_nota(linha))]
+        linhas += [".TP", roff_nomes(em_texto(linha.tampas)), roff(faz_com_nota(linha))]
     linhas += [".PP", "The first gamepad plays as the keys do, beside the keyboard (Xbox layout):"]
     for b, faz, das_teclas in linhas_do_controle(p):
         # Buttons pressed together are one name, "Back + Start".
@@ -223,12 +227,13 @@ def colunas(pares):
 
 def secoes_do_leiame(p):
     teclas = colunas([(teclas_em_texto(linha), faz_com_nota(linha)) for linha in p.CONTROLES])
-    pad = colunas([(b.replace("←", "Left").replace("→", "Right"), faz) for b, faz, _ in linhas_do_controle(p)])
+    pad = colunas([(" ".join(em_texto(b.split(" "))), faz) for b, faz, _ in linhas_do_controle(p)])
     nenhum = [teclas_em_texto(linha) for linha in sem_botao(p)]
     sem = ""
-    if nenhum:
-        sem = ", ".join(nenhum[:-1]) + " and " + nenhum[-1] if len(nenhum) > 1 else nenhum[0]
-        sem = f"\n{sem} have no button.\n"
+    if len(nenhum) == 1:
+        sem = f"\n{nenhum[0]} has no button.\n"
+    elif nenhum:
+        sem = f"\n{', '.join(nenhum[:-1])} and {nenhum[-1]} have no button.\n"
     return (f"Keys\n----\n{teclas}\n{DEPOIS_DAS_TECLAS}\n\n"
             f"Gamepad\n-------\n{ANTES_DO_CONTROLE}\n{pad}{sem}\n")
 
