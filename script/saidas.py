@@ -150,7 +150,9 @@ def tabela_do_readme(p):
     linhas = ["| Key | Pad (Xbox layout) | What it does |", "|---|---|---|"]
     for linha in p.CONTROLES:
         linhas.append(f"| {teclas_em_md(linha)} | {botoes(linha) or '—'} | {faz_com_nota(linha)} |")
-    return "\n".join(linhas) + "\n"
+    # Blank lines about it: a table is a block of its own, whatever the
+    # Markdown reader makes of the comments about it.
+    return "\n" + "\n".join(linhas) + "\n\n"
 
 
 def readme(p, texto):
@@ -165,7 +167,9 @@ def tabela_do_controle(p):
     for b, faz, das_teclas in linhas_do_controle(p):
         teclas = "; ".join(teclas_em_md(linha) for linha in das_teclas)
         linhas.append(f"| {b} | {faz} | {teclas} |")
-    return "\n".join(linhas) + "\n"
+    # Blank lines about it: a table is a block of its own, whatever the
+    # Markdown reader makes of the comments about it.
+    return "\n" + "\n".join(linhas) + "\n\n"
 
 
 def gamepad_md(p, texto):
