@@ -69,8 +69,10 @@ copia readme
 import sys
 texto = open(sys.argv[1], encoding="utf-8").read().split("\n")
 marca = next(i for i, l in enumerate(texto) if l.startswith("<!-- The table below is made by script/imagens"))
-assert texto[marca + 3].startswith("| ") and texto[marca + 3].endswith(" |"), texto[marca + 3]
-texto[marca + 3] = texto[marca + 3][:-2] + ", edited by hand |"
+# The first row under the table's header and its |---| line.
+linha = next(i for i in range(marca, len(texto)) if texto[i].startswith("|---")) + 1
+assert texto[linha].startswith("| ") and texto[linha].endswith(" |"), texto[linha]
+texto[linha] = texto[linha][:-2] + ", edited by hand |"
 open(sys.argv[1], "w", encoding="utf-8").write("\n".join(texto))
 PY
 espera_falha readme README.md "the controls table differs from what po/ makes now: run script/imagens"
