@@ -67,12 +67,12 @@ class Retidas {
 
 // Which hand made the last new press, the keyboard's or the pad's: the menu
 // and the paused screen show that one's keys or buttons. A press is a key
-// going down, from the keyboard or from the pad (a button, or the d-pad or
-// the stick leaning past its threshold: lib/controle.h); one held on is no
-// new press, nor is one the focus rules dropped (Retidas), nor a pad's
-// button held while the pad is plugged in: a pad merely plugged in switches
-// nothing. A key and a button pressed in the same frame leave it to the
-// keyboard.
+// going down, from the keyboard or from the pad (a button that stands for a
+// key, or the d-pad or the stick leaning past its threshold: lib/controle.h;
+// Back alone stands for none); one held on is no new press, nor is one the
+// focus rules dropped (Retidas), nor a pad's button held while the pad is
+// plugged in: a pad merely plugged in switches nothing. A key and a button
+// pressed in the same frame leave it to the keyboard.
 class Aparelho {
   public:
     // The keys this frame reads, as each hand holds them, and whether a pad
