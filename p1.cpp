@@ -83,7 +83,7 @@ int main() {
             jogo.telaMostrada = SEM_TELA;
         // The pad as polling the events just updated it.
         teclado.ler(window, lerControle());
-        if (!quadro(jogo, window, teclaPressionada))
+        if (!quadro(jogo, window, teclaPressionada, teclado.doControle()))
             break;
         if (jogo.desenhou)
             window.display();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -25,7 +26,47 @@ void revelar(sf::Texture& textura, std::vector<char>& arquivo) {
     std::vector<char>().swap(arquivo);
 }
 
+// A pad's picture, read and decoded the first time it is asked for; then as
+// it came out, empty when it could not be read.
+sf::Texture& lerUmaVez(const Jogo& jogo, sf::Texture& textura, bool& leu, const char* nome) {
+    if (!leu) {
+        leu = true;
+        const std::vector<char> arquivo = lerImagem(jogo, nome);
+        if (!arquivo.empty())
+            textura.loadFromMemory(arquivo.data(), arquivo.size());
+    }
+    return textura;
+}
+
+// The menu's picture this frame: the pad's while the pad pressed last, unless
+// it cannot be read. The frame that leaves the menu draws it under play as it
+// was shown, without reading the pad's for that frame alone.
+sf::Texture& texturaDoMenu(Jogo& jogo, bool saindo) {
+    if (jogo.botoesDoControle && (!saindo || jogo.leuMenuControle)) {
+        sf::Texture& botoes = lerUmaVez(jogo, jogo.menu_controle, jogo.leuMenuControle, "menu_controle.png");
+        if (botoes.getSize().x != 0)
+            return botoes;
+    }
+    return jogo.game_menu;
+}
+
+// The paused screen's picture: the pad's while the pad pressed last, unless
+// it cannot be read.
+sf::Texture& texturaDaPausa(Jogo& jogo) {
+    if (jogo.botoesDoControle) {
+        sf::Texture& botoes = lerUmaVez(jogo, jogo.pausa_controle, jogo.leuPausaControle, "pausa_controle.png");
+        if (botoes.getSize().x != 0)
+            return botoes;
+    }
+    revelar(jogo.game_pausa, jogo.arquivo_pausa);
+    return jogo.game_pausa;
+}
+
 } // namespace
+
+std::vector<char> lerImagem(const Jogo& /*jogo*/, const char* nome) {
+    return lerArquivo((std::string("lib/") + nome).c_str());
+}
 
 void carregarImagens(Jogo& jogo) {
     jogo.arquivo_over = lerArquivo("lib/game_over.png");
@@ -98,7 +139,7 @@ void tocar(const Jogo& jogo, const Deixas& deixas) {
 
 } // namespace
 
-bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada) {
+bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada, bool doControle) {
     if (teclaPressionada(sf::Keyboard::Escape)) {
         jogo.desenhou = false;
         return false;
@@ -111,20 +152,28 @@ bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionad
     // The paused screen tells whether the marks and the sound are on.
     if (jogo.pausa.ligado() && (marcas || som))
         jogo.telaMostrada = SEM_TELA;
+    const int tela = telaParada(jogo);
+    // The menu and the paused screen show the controls of the hand that
+    // pressed last; the outcome screens have none.
+    if (doControle != jogo.botoesDoControle) {
+        jogo.botoesDoControle = doControle;
+        if (tela == MENU || tela == PAUSADO)
+            jogo.telaMostrada = SEM_TELA;
+    }
     // The frame that leaves the menu draws play over it, as every frame of
     // play draws; a still screen is drawn once.
-    const int tela = telaParada(jogo);
     jogo.desenhou = tela == SEM_TELA || jogo.telaMostrada != tela || (jogo.gameState == MENU && enter);
     if (jogo.desenhou)
         window.clear(sf::Color::Black);
     if (jogo.gameState == MENU) {
         if (jogo.desenhou)
-            DesenharTela(jogo.menu, jogo.game_menu, window);
+            DesenharTela(jogo.menu, texturaDoMenu(jogo, enter), window);
         if (enter) {
             jogo.gameState = JOGANDO;
             deixas.Adicionar(Deixa::COMECO);
             // Drawn for the last time: there is no way back to the menu.
             jogo.game_menu = sf::Texture();
+            jogo.menu_controle = sf::Texture();
         }
     }
     // Straight after the menu, so play starts in the frame Return is seen.
@@ -233,8 +282,9 @@ void desenharCampo(Jogo& jogo, Lote& lote) {
 namespace {
 
 // One piece of the paused screen's picture, at a place on the field.
-void desenharPeca(Jogo& jogo, sf::RenderWindow& window, const sf::IntRect& peca, sf::Vector2f lugar) {
-    jogo.painel.setTexture(jogo.game_pausa);
+void desenharPeca(Jogo& jogo, sf::RenderWindow& window, const sf::Texture& textura, const sf::IntRect& peca,
+                  sf::Vector2f lugar) {
+    jogo.painel.setTexture(textura);
     jogo.painel.setTextureRect(peca);
     jogo.painel.setPosition(lugar);
     window.draw(jogo.painel);
@@ -251,15 +301,15 @@ void desenharPausa(Jogo& jogo, sf::RenderWindow& window) {
     sf::RectangleShape veu(sf::Vector2f(LARGURA, ALTURA));
     veu.setFillColor(sf::Color(0, 0, 0, 170));
     window.draw(veu);
-    revelar(jogo.game_pausa, jogo.arquivo_pausa);
+    sf::Texture& textura = texturaDaPausa(jogo);
     // Without its picture a piece would be drawn as a plain white box.
-    if (jogo.game_pausa.getSize().x == 0)
+    if (textura.getSize().x == 0)
         return;
-    jogo.game_pausa.setSmooth(!escalaInteira(window));
-    desenharPeca(jogo, window, PAINEL, LUGAR_DO_PAINEL);
+    textura.setSmooth(!escalaInteira(window));
+    desenharPeca(jogo, window, textura, PAINEL, LUGAR_DO_PAINEL);
     const auto palavra = [](bool ligado) { return ligado ? PALAVRA_LIGADO : PALAVRA_DESLIGADO; };
-    desenharPeca(jogo, window, palavra(jogo.marcas.ligado()), LUGAR_DO_PAINEL + LUGAR_DAS_MARCAS);
-    desenharPeca(jogo, window, palavra(!jogo.mudo.ligado()), LUGAR_DO_PAINEL + LUGAR_DO_SOM);
+    desenharPeca(jogo, window, textura, palavra(jogo.marcas.ligado()), LUGAR_DO_PAINEL + LUGAR_DAS_MARCAS);
+    desenharPeca(jogo, window, textura, palavra(!jogo.mudo.ligado()), LUGAR_DO_PAINEL + LUGAR_DO_SOM);
 }
 
 void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {

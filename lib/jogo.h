@@ -37,6 +37,17 @@ struct Jogo {
     sf::Texture game_win;
     sf::Texture game_menu;
     sf::Texture game_pausa; // the paused screen's panel and its two words (lib/pausa.h)
+    // The menu and the paused screen's picture with the pad's buttons in
+    // place of the keys, read the first time a pad player's press needs
+    // them: a keyboard player never reads them. One that cannot be read
+    // leaves the keys' picture in its place.
+    sf::Texture menu_controle;
+    sf::Texture pausa_controle;
+    bool leuMenuControle = false;
+    bool leuPausaControle = false;
+    // The menu and the paused screen show the pad's buttons, not the keys:
+    // the last new press came from the pad.
+    bool botoesDoControle = false;
     // The lost and won screens' files, read at start and decoded the first
     // time the screen shows; most games never show one of the two.
     std::vector<char> arquivo_over;
@@ -65,8 +76,12 @@ struct Jogo {
 // The four pictures (the menu, the lost and won screens, the paused screen's
 // panel), read relative to the working directory; the menu is decoded now,
 // the others when they first show. An image that cannot be read leaves its
-// screen black, and the paused screen without its panel.
+// screen black, and the paused screen without its panel. The pad's two are
+// read later, if ever (menu_controle, pausa_controle).
 void carregarImagens(Jogo& jogo);
+
+// A picture's file, lib/<nome>, whole; empty when it cannot be read.
+std::vector<char> lerImagem(const Jogo& jogo, const char* nome);
 
 // Seeds the spawner and stands the life markers up.
 void prepararJogo(Jogo& jogo, unsigned int semente);
@@ -75,8 +90,10 @@ void prepararJogo(Jogo& jogo, unsigned int semente);
 // Alt+Enter, and the pause in play), clear, menu, play step or the paused
 // screen, the outcome checks, and the frame's cues to the sound unless it is
 // muted. False when Escape ends the game. A frame of a still screen already
-// shown draws nothing (desenhou is false then).
-bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada);
+// shown draws nothing (desenhou is false then). doControle: the last new
+// press came from the pad (Aparelho, lib/teclado.h), and the menu and the
+// paused screen show its buttons; a change draws the still screen again.
+bool quadro(Jogo& jogo, sf::RenderWindow& window, const Teclado& teclaPressionada, bool doControle = false);
 
 // The rules of one frame of play: spawn, fall, miss, catch, steer, draw (with
 // the marks when they are on). Gives what was heard in it: catches by column,

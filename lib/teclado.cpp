@@ -54,10 +54,13 @@ void TecladoDoQuadro::lerDoSistema() {
 void TecladoDoQuadro::ler(const sf::Window& window, const Controle& controle) {
     janela = &window;
     lerDoSistema();
+    const Retidas::Conjunto doTeclado = seguradas;
+    Retidas::Conjunto doControle;
     for (const TeclaDoJogo& t : TECLAS_DO_JOGO)
         if (segura(controle, t.tecla))
-            seguradas.set(t.tecla);
-    seguradas = retidas.filtrar(seguradas, [&window] { return window.hasFocus(); });
+            doControle.set(t.tecla);
+    seguradas = retidas.filtrar(doTeclado | doControle, [&window] { return window.hasFocus(); });
+    aparelho.ler(seguradas & doTeclado, seguradas & doControle, controle.conectado);
 }
 
 bool TecladoDoQuadro::segurada(sf::Keyboard::Key tecla) const {

@@ -65,6 +65,40 @@ class Retidas {
     Conjunto retidas;
 };
 
+// Which hand made the last new press, the keyboard's or the pad's: the menu
+// and the paused screen show that one's keys or buttons. A press is a key
+// going down, from the keyboard or from the pad (a button that stands for a
+// key, or the d-pad or the stick leaning past its threshold: lib/controle.h;
+// Back alone stands for none); one held on is no new press, nor is one the
+// focus rules dropped (Retidas), nor a pad's button held while the pad is
+// plugged in: a pad merely plugged in switches nothing. A key and a button
+// pressed in the same frame leave it to the keyboard.
+class Aparelho {
+  public:
+    // The keys this frame reads, as each hand holds them, and whether a pad
+    // is there at all.
+    void ler(const Retidas::Conjunto& doTeclado, const Retidas::Conjunto& doControle, bool conectado) {
+        if (conectado && !conectadoAntes)
+            controleAntes = doControle;
+        if ((doControle & ~controleAntes).any())
+            controle = true;
+        if ((doTeclado & ~tecladoAntes).any())
+            controle = false;
+        tecladoAntes = doTeclado;
+        controleAntes = doControle;
+        conectadoAntes = conectado;
+    }
+
+    // The last new press came from the pad.
+    bool doControle() const { return controle; }
+
+  private:
+    Retidas::Conjunto tecladoAntes;
+    Retidas::Conjunto controleAntes;
+    bool conectadoAntes = false;
+    bool controle = false;
+};
+
 // The keyboard as one frame sees it, read from the system once a frame, with
 // the keys the first gamepad stands for (lib/controle.h) held too. On
 // X11 a single XQueryKeymap answers for every key at once, where SFML's
@@ -77,7 +111,8 @@ class Retidas {
 // there between the two questions, and that key would count. Focus is asked
 // only when some key is down, so most frames ask nothing more. A key held
 // through a loss of the focus is held over (Retidas) until it is let go. The
-// pad's keys count under the same rules.
+// pad's keys count under the same rules. Which of the two hands pressed last
+// is kept too (Aparelho).
 class TecladoDoQuadro {
   public:
     // On X11, the connection to read through (main keeps it open); null
@@ -98,6 +133,9 @@ class TecladoDoQuadro {
         return [this](sf::Keyboard::Key tecla) { return segurada(tecla); };
     }
 
+    // The last new press, up to this frame, came from the pad.
+    bool doControle() const { return aparelho.doControle(); }
+
   private:
     void lerDoSistema();
 
@@ -109,6 +147,7 @@ class TecladoDoQuadro {
     const sf::Window* janela = nullptr;
     Retidas::Conjunto seguradas;
     Retidas retidas;
+    Aparelho aparelho;
 };
 
 #endif

@@ -67,7 +67,7 @@ bool quadroDeRegras(Partida& p) {
     if (p.moldura.tratarEventos(p.window))
         p.jogo.telaMostrada = SEM_TELA;
     p.teclado.ler(p.window, lerControle());
-    const bool segue = quadro(p.jogo, p.window, p.teclaPressionada);
+    const bool segue = quadro(p.jogo, p.window, p.teclaPressionada, p.teclado.doControle());
     // The keys pressed since the last rule frame have been read.
     camada::quadroLido();
     if (!segue)

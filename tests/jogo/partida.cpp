@@ -128,7 +128,14 @@ bool Partida::quadro() {
             pedidas.set(t);
         return foco && (segurada(t) || segura(controle, t));
     };
-    if (!::quadro(jogo(), destino, leitor))
+    // Which hand pressed last, as main's reader tells it from the same keys.
+    Retidas::Conjunto doTeclado, doControle;
+    for (const TeclaDoJogo& t : TECLAS_DO_JOGO) {
+        doTeclado.set(t.tecla, foco && teclas.segura(t.tecla));
+        doControle.set(t.tecla, foco && segura(controle, t.tecla));
+    }
+    aparelho.ler(doTeclado, doControle, controle.conectado);
+    if (!::quadro(jogo(), destino, leitor, aparelho.doControle()))
         return false;
     aMostrar = jogo().desenhou;
     anotar(antes, foto());

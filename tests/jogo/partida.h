@@ -22,6 +22,7 @@
 #include "lib/controle.h"
 #include "lib/jogo.h"
 #include "lib/pausa.h"
+#include "lib/teclado.h"
 #include "tests/apoio/apoio.h"
 
 // The three screens get solid images of colours the play field never uses,
@@ -103,7 +104,8 @@ class Partida {
     // Whether the window has the keyboard focus. Without it main's reader
     // answers false for every key, held or not, and so does the game's here.
     bool foco = true;
-    // A gamepad as a test sets it; its keys join the held ones, as in main.
+    // A gamepad as a test sets it; its keys join the held ones, as in main,
+    // and its presses show its buttons on the menu and the paused screen.
     Controle controle;
     // Where the frames are drawn: the hidden test window unless a test gives
     // a window of its own (one that goes full screen and back).
@@ -141,6 +143,7 @@ class Partida {
     void anotar(const Foto& antes, const Foto& depois);
 
     std::unique_ptr<Jogo> estado;
+    Aparelho aparelho;
     bool aMostrar = false;
     int jogados = 0;
     int perdidas = 0;

@@ -213,6 +213,93 @@ TEST_F(Teclado, ThePadsKeysFollowTheFocusRules) {
     EXPECT_FALSE(teclado.segurada(sf::Keyboard::Left));
 }
 
+// Which hand pressed last, read through the focus rules: a pad's button or
+// a key pressed without the focus, and held on once it is back, is no new
+// press; let go and pressed again, it is.
+TEST_F(Teclado, APressHeldThroughALossOfTheFocusSwitchesNoHand) {
+    Controle pad;
+    pad.conectado = true;
+    ASSERT_TRUE(focar(true));
+    TecladoDoQuadro teclado(tela);
+    teclado.ler(janela, pad);
+    EXPECT_FALSE(teclado.doControle()) << "a pad plugged in, nothing pressed";
+    ASSERT_TRUE(focar(false));
+    pad.botoes[BOTAO_X] = true;
+    teclado.ler(janela, pad);
+    EXPECT_FALSE(teclado.doControle()) << "X pressed without the focus";
+    ASSERT_TRUE(focar(true));
+    for (int q = 0; q < 5; ++q) {
+        teclado.ler(janela, pad);
+        EXPECT_FALSE(teclado.doControle()) << "X held on, frame " << q << " with the focus back";
+    }
+    pad.botoes[BOTAO_X] = false;
+    teclado.ler(janela, pad);
+    pad.botoes[BOTAO_X] = true;
+    teclado.ler(janela, pad);
+    EXPECT_TRUE(teclado.doControle()) << "X pressed again";
+
+    const TeclaDoJogo& esquerda = doJogo(sf::Keyboard::Left);
+    ASSERT_TRUE(focar(false));
+    segurar(esquerda, true);
+    teclado.ler(janela, pad);
+    EXPECT_TRUE(teclado.doControle()) << "Left pressed without the focus";
+    ASSERT_TRUE(focar(true));
+    teclado.ler(janela, pad);
+    EXPECT_TRUE(teclado.doControle()) << "Left held on with the focus back";
+    segurar(esquerda, false);
+    teclado.ler(janela, pad);
+    segurar(esquerda, true);
+    teclado.ler(janela, pad);
+    EXPECT_FALSE(teclado.doControle()) << "Left pressed again";
+}
+
+// The hand rule alone, frame by frame: the keys each hand holds as the
+// focus rules left them, and whether a pad is plugged in.
+TEST(Aparelho, FrameByFrame) {
+    using C = Retidas::Conjunto;
+    using K = sf::Keyboard;
+    const auto so = [](std::initializer_list<sf::Keyboard::Key> teclas) {
+        C c;
+        for (sf::Keyboard::Key t : teclas)
+            c.set(t);
+        return c;
+    };
+    struct Quadro {
+        C doTeclado;
+        C doControle;
+        bool conectado;
+        bool controle; // the last new press was the pad's
+    };
+    const Quadro quadros[] = {
+        {so({}), so({}), false, false},
+        {so({}), so({}), true, false},                    // plugged in
+        {so({}), so({K::Num2}), true, true},              // A
+        {so({}), so({K::Num2}), true, true},              // held on
+        {so({K::Left}), so({K::Num2}), true, false},      // a key
+        {so({}), so({K::Num2}), true, false},             // A held on is no press
+        {so({}), so({}), true, false},                    // let go
+        {so({}), so({K::Right}), true, true},             // the d-pad
+        {so({K::Right}), so({K::Right}), true, false},    // the arrow too
+        {so({K::Right}), so({}), true, false},            // the d-pad let go
+        {so({K::Right}), so({K::Right}), true, true},     // and leaning again, the arrow held
+        {so({}), so({}), false, true},                    // pulled out: nothing changes
+        {so({K::P}), so({}), false, false},               // a key
+        {so({}), so({K::Return, K::Pause}), true, false}, // plugged in with Start held
+        {so({}), so({K::Return, K::Pause}), true, false},
+        {so({}), so({}), true, false},
+        {so({K::Num1}), so({K::Num1}), true, false}, // a key and a button at once: the key's
+        {so({}), so({}), true, false},
+        {so({}), so({K::Escape}), true, true}, // Back and Start
+    };
+    Aparelho aparelho;
+    int q = 0;
+    for (const Quadro& quadro : quadros) {
+        aparelho.ler(quadro.doTeclado, quadro.doControle, quadro.conectado);
+        EXPECT_EQ(aparelho.doControle(), quadro.controle) << "frame " << q;
+        ++q;
+    }
+}
+
 // The rule alone, frame by frame, with the focus as each frame has it and a
 // count of the times it was asked: never on a frame without a key down.
 TEST(Retidas, FrameByFrame) {
