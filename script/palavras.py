@@ -132,7 +132,7 @@ VITORIA = mensagem("Win: fill all three columns with ten blocks each, every colu
 DERROTA = mensagem("Three missed blocks and the game is lost.", None, "The menu's losing rule, in red.")
 PARA_COMECAR = mensagem("to start", None,
                         "After the Enter key cap (the pad's Start) at the menu's foot: press it to start.")
-DICA_DO_CONTROLE = mensagem("Gamepad: press any button to see its controls, Start to start", None,
+DICA_DO_CONTROLE = mensagem("Gamepad: press X, A, Y or the d-pad to see its controls, Start to start", None,
                             "Grey line on the keyboard's menu for a gamepad player.")
 
 # The paused panel.
