@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -17,21 +18,36 @@ std::vector<char> lerArquivo(const char* caminho) {
 
 // A screen's picture decoded the first time it is shown. Held decoded from
 // the start, the two outcome screens would be some 2.4 MB that play never
-// uses.
-void revelar(sf::Texture& textura, std::vector<char>& arquivo) {
+// uses. A language's picture that does not decode (cut short, not a
+// picture) is replaced by the English one, never by a blank screen.
+void revelar(const Jogo& jogo, sf::Texture& textura, std::vector<char>& arquivo, const char* nome) {
     if (arquivo.empty())
         return;
-    textura.loadFromMemory(arquivo.data(), arquivo.size());
+    if (!textura.loadFromMemory(arquivo.data(), arquivo.size()) && !jogo.idioma.empty()) {
+        const std::vector<char> ingles = lerArquivo((std::string("lib/") + nome).c_str());
+        if (!ingles.empty())
+            textura.loadFromMemory(ingles.data(), ingles.size());
+    }
     std::vector<char>().swap(arquivo);
 }
 
 } // namespace
 
+std::vector<char> lerImagem(const Jogo& jogo, const char* nome) {
+    if (!jogo.idioma.empty()) {
+        std::vector<char> arquivo = lerArquivo(("lib/" + jogo.idioma + "/" + nome).c_str());
+        if (!arquivo.empty())
+            return arquivo;
+    }
+    return lerArquivo((std::string("lib/") + nome).c_str());
+}
+
 void carregarImagens(Jogo& jogo) {
-    jogo.arquivo_over = lerArquivo("lib/game_over.png");
-    jogo.arquivo_win = lerArquivo("lib/game_win.png");
-    jogo.arquivo_pausa = lerArquivo("lib/pausa.png");
-    jogo.game_menu.loadFromFile("lib/menu.png");
+    jogo.arquivo_over = lerImagem(jogo, "game_over.png");
+    jogo.arquivo_win = lerImagem(jogo, "game_win.png");
+    jogo.arquivo_pausa = lerImagem(jogo, "pausa.png");
+    std::vector<char> menu = lerImagem(jogo, "menu.png");
+    revelar(jogo, jogo.game_menu, menu, "menu.png");
 }
 
 void prepararJogo(Jogo& jogo, unsigned int semente) {
@@ -251,7 +267,7 @@ void desenharPausa(Jogo& jogo, sf::RenderWindow& window) {
     sf::RectangleShape veu(sf::Vector2f(LARGURA, ALTURA));
     veu.setFillColor(sf::Color(0, 0, 0, 170));
     window.draw(veu);
-    revelar(jogo.game_pausa, jogo.arquivo_pausa);
+    revelar(jogo, jogo.game_pausa, jogo.arquivo_pausa, "pausa.png");
     // Without its picture a piece would be drawn as a plain white box.
     if (jogo.game_pausa.getSize().x == 0)
         return;
@@ -266,7 +282,7 @@ void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
     if (jogo.p1.getVidas() < 1 || jogo.gameState == PERDEU) {
         jogo.gameState = PERDEU;
         if (jogo.desenhou) {
-            revelar(jogo.game_over, jogo.arquivo_over);
+            revelar(jogo, jogo.game_over, jogo.arquivo_over, "game_over.png");
             DesenharTela(jogo.over, jogo.game_over, window);
         }
     }
@@ -274,7 +290,7 @@ void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
         jogo.gameState == VENCEU) {
         jogo.gameState = VENCEU;
         if (jogo.desenhou) {
-            revelar(jogo.game_win, jogo.arquivo_win);
+            revelar(jogo, jogo.game_win, jogo.arquivo_win, "game_win.png");
             DesenharTela(jogo.win, jogo.game_win, window);
         }
     }
