@@ -15,11 +15,13 @@ target_link_options(quadrilo PRIVATE
 set_property(TARGET quadrilo APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/antes.js")
 
 set(QUADRILO_SITE "${PROJECT_BINARY_DIR}/site")
-set(QUADRILO_IMAGENS_DO_SITE menu.png pausa.png game_over.png game_win.png icone.png)
+# Every picture, each language's in its folder (QUADRILO_IMAGENS); the page
+# fetches only its language's.
 set(_copias)
-foreach(imagem ${QUADRILO_IMAGENS_DO_SITE})
-  list(APPEND _copias COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/lib/${imagem}"
-       "${QUADRILO_SITE}/lib/${imagem}")
+foreach(imagem ${QUADRILO_IMAGENS})
+  get_filename_component(_pasta "${QUADRILO_SITE}/lib/${imagem}" DIRECTORY)
+  list(APPEND _copias COMMAND ${CMAKE_COMMAND} -E make_directory "${_pasta}"
+       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/lib/${imagem}" "${QUADRILO_SITE}/lib/${imagem}")
 endforeach()
 # Made anew each time, so it holds nothing but these.
 add_custom_target(quadrilo_site ALL

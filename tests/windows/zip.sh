@@ -25,8 +25,15 @@ palco_abrir || falha "the harness does not start: $RESPOSTA"
 pasta=$(mktemp -d)
 (cd "$pasta" && unzip -q "$zip") || falha "cannot unzip $zip"
 conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$conteudo" = "LICENCES.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png lib/pausa.png quadrilo.exe " ] ||
-    falha "the zip holds: $conteudo"
+# Every picture of the tree's lib/, each language's in its folder, the same
+# to the byte.
+imagens=$(cd "$raiz" && for f in lib/*.png lib/*/*.png; do [ ! -f "$f" ] || echo "$f"; done)
+grep -qx lib/menu.png <<<"$imagens" || falha "no lib/menu.png in the tree"
+esperado=$(printf '%s\n' LICENCES.txt OpenAL32.dll README.txt $imagens quadrilo.exe | LC_ALL=C sort | tr '\n' ' ')
+[ "$conteudo" = "$esperado" ] || falha "the zip holds: $conteudo; expected: $esperado"
+for f in $imagens; do
+    cmp -s "$raiz/$f" "$pasta/$f" || falha "$f is not the tree's"
+done
 jogo=$pasta/quadrilo.exe
 echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll, lib/, README.txt and LICENCES.txt"
 # Read in Notepad: CRLF on every line. It names the M key, the licences' file
