@@ -7,12 +7,8 @@ target_link_options(quadrilo PRIVATE
   # A page, not Node or a worker; no eval or new Function, which the page's
   # Content-Security-Policy forbids.
   -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0
-  # The pictures, fetched before main (web/antes.js), into the file system.
-  -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]"
-  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/antes.js"
   # main returns at once; the animation frames run the game on.
   -sEXIT_RUNTIME=0)
-set_property(TARGET quadrilo APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/antes.js")
 
 set(QUADRILO_SITE "${PROJECT_BINARY_DIR}/site")
 # Every picture, each language's in its folder (QUADRILO_IMAGENS); the page
