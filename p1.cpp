@@ -5,6 +5,7 @@
 
 #include "lib/caixa.h"
 #include "lib/controle.h"
+#include "lib/idioma.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
 #include "lib/teclado.h"
@@ -61,6 +62,7 @@ int main() {
     _XDisplay* tela = nullptr;
 #endif
     Jogo jogo;
+    jogo.idioma = escolherIdioma(pedidosDoSistema());
     carregarImagens(jogo);
     sf::RenderWindow window;
     Moldura moldura;

@@ -18,11 +18,16 @@ std::vector<char> lerArquivo(const char* caminho) {
 
 // A screen's picture decoded the first time it is shown. Held decoded from
 // the start, the two outcome screens would be some 2.4 MB that play never
-// uses.
-void revelar(sf::Texture& textura, std::vector<char>& arquivo) {
+// uses. A language's picture that does not decode (cut short, not a
+// picture) is replaced by the English one, never by a blank screen.
+void revelar(const Jogo& jogo, sf::Texture& textura, std::vector<char>& arquivo, const char* nome) {
     if (arquivo.empty())
         return;
-    textura.loadFromMemory(arquivo.data(), arquivo.size());
+    if (!textura.loadFromMemory(arquivo.data(), arquivo.size()) && !jogo.idioma.empty()) {
+        const std::vector<char> ingles = lerArquivo((std::string("lib/") + nome).c_str());
+        if (!ingles.empty())
+            textura.loadFromMemory(ingles.data(), ingles.size());
+    }
     std::vector<char>().swap(arquivo);
 }
 
@@ -31,9 +36,8 @@ void revelar(sf::Texture& textura, std::vector<char>& arquivo) {
 sf::Texture& lerUmaVez(const Jogo& jogo, sf::Texture& textura, bool& leu, const char* nome) {
     if (!leu) {
         leu = true;
-        const std::vector<char> arquivo = lerImagem(jogo, nome);
-        if (!arquivo.empty())
-            textura.loadFromMemory(arquivo.data(), arquivo.size());
+        std::vector<char> arquivo = lerImagem(jogo, nome);
+        revelar(jogo, textura, arquivo, nome);
     }
     return textura;
 }
@@ -58,21 +62,27 @@ sf::Texture& texturaDaPausa(Jogo& jogo) {
         if (botoes.getSize().x != 0)
             return botoes;
     }
-    revelar(jogo.game_pausa, jogo.arquivo_pausa);
+    revelar(jogo, jogo.game_pausa, jogo.arquivo_pausa, "pausa.png");
     return jogo.game_pausa;
 }
 
 } // namespace
 
-std::vector<char> lerImagem(const Jogo& /*jogo*/, const char* nome) {
+std::vector<char> lerImagem(const Jogo& jogo, const char* nome) {
+    if (!jogo.idioma.empty()) {
+        std::vector<char> arquivo = lerArquivo(("lib/" + jogo.idioma + "/" + nome).c_str());
+        if (!arquivo.empty())
+            return arquivo;
+    }
     return lerArquivo((std::string("lib/") + nome).c_str());
 }
 
 void carregarImagens(Jogo& jogo) {
-    jogo.arquivo_over = lerArquivo("lib/game_over.png");
-    jogo.arquivo_win = lerArquivo("lib/game_win.png");
-    jogo.arquivo_pausa = lerArquivo("lib/pausa.png");
-    jogo.game_menu.loadFromFile("lib/menu.png");
+    jogo.arquivo_over = lerImagem(jogo, "game_over.png");
+    jogo.arquivo_win = lerImagem(jogo, "game_win.png");
+    jogo.arquivo_pausa = lerImagem(jogo, "pausa.png");
+    std::vector<char> menu = lerImagem(jogo, "menu.png");
+    revelar(jogo, jogo.game_menu, menu, "menu.png");
 }
 
 void prepararJogo(Jogo& jogo, unsigned int semente) {
@@ -316,7 +326,7 @@ void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
     if (jogo.p1.getVidas() < 1 || jogo.gameState == PERDEU) {
         jogo.gameState = PERDEU;
         if (jogo.desenhou) {
-            revelar(jogo.game_over, jogo.arquivo_over);
+            revelar(jogo, jogo.game_over, jogo.arquivo_over, "game_over.png");
             DesenharTela(jogo.over, jogo.game_over, window);
         }
     }
@@ -324,7 +334,7 @@ void verificarDesfecho(Jogo& jogo, sf::RenderWindow& window) {
         jogo.gameState == VENCEU) {
         jogo.gameState = VENCEU;
         if (jogo.desenhou) {
-            revelar(jogo.game_win, jogo.arquivo_win);
+            revelar(jogo, jogo.game_win, jogo.arquivo_win, "game_win.png");
             DesenharTela(jogo.win, jogo.game_win, window);
         }
     }

@@ -5,6 +5,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <string>
 #include <vector>
 
 #include "lib/classes.h"
@@ -33,6 +34,7 @@ struct Jogo {
     Fila<Bloco> fila_2;
     Fila<Bloco> fila_3;
     Bloco Vidas[3];
+    std::string idioma; // the pictures' language: its folder in lib/, "" for English (lib/idioma.h)
     sf::Texture game_over;
     sf::Texture game_win;
     sf::Texture game_menu;
@@ -73,15 +75,25 @@ struct Jogo {
     Lote lote;            // what a frame of play draws, in one call
 };
 
-// The four pictures (the menu, the lost and won screens, the paused screen's
-// panel), read relative to the working directory; the menu is decoded now,
-// the others when they first show. An image that cannot be read leaves its
-// screen black, and the paused screen without its panel. The pad's two are
-// read later, if ever (menu_controle, pausa_controle).
-void carregarImagens(Jogo& jogo);
+// Every picture the game reads through lerImagem, by its name in lib/ and in
+// each language's folder: the page fetches these before its first frame
+// (web/principal.cpp). The last two are the menu and the paused panel with
+// the pad's buttons.
+const char* const IMAGENS_DO_JOGO[] = {"menu.png",     "pausa.png",         "game_over.png",
+                                       "game_win.png", "menu_controle.png", "pausa_controle.png"};
 
-// A picture's file, lib/<nome>, whole; empty when it cannot be read.
+// A picture's file in the game's language, lib/<idioma>/<nome>, relative to
+// the working directory; the English one, lib/<nome>, when the game is in
+// English or the language's is missing or empty. Empty when neither is there.
 std::vector<char> lerImagem(const Jogo& jogo, const char* nome);
+
+// The four pictures (the menu, the lost and won screens, the paused screen's
+// panel), read through lerImagem; the menu is decoded now, the others when
+// they first show. A language's picture that does not decode gives way to
+// the English one. An image that cannot be read leaves its screen black,
+// and the paused screen without its panel. The pad's two are read later,
+// if ever (menu_controle, pausa_controle).
+void carregarImagens(Jogo& jogo);
 
 // Seeds the spawner and stands the life markers up.
 void prepararJogo(Jogo& jogo, unsigned int semente);

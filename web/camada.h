@@ -3,6 +3,9 @@
 
 // What the web layer offers the page's program beyond SFML's own calls.
 
+#include <string>
+#include <vector>
+
 #include <SFML/Graphics/RenderWindow.hpp>
 
 namespace camada {
@@ -21,6 +24,10 @@ bool emTelaCheia();
 
 // The ended page's text in place of the canvas.
 void mostrarFim();
+
+// The languages the browser's user prefers, best first (navigator.languages,
+// or navigator.language alone where that is all there is).
+std::vector<std::string> idiomasDoNavegador();
 
 } // namespace camada
 

@@ -43,6 +43,13 @@ EM_JS(void, js_medirTela, (int* largura, int* altura), {
     HEAP32[altura >> 2] = Math.round(screen.height * d);
 });
 
+// Joined by commas (a language tag holds none), into a buffer of that size.
+EM_JS(void, js_idiomas, (char* texto, int tamanho), {
+    var n = typeof navigator !== 'undefined' ? navigator : {};
+    var lista = n.languages && n.languages.length ? n.languages : [n.language || ""];
+    stringToUTF8(Array.prototype.join.call(lista, ","), texto, tamanho);
+});
+
 EM_JS(int, js_temFoco, (), {
     return document.hasFocus() && document.visibilityState === 'visible' ? 1 : 0;
 });
@@ -428,6 +435,22 @@ bool emTelaCheia() { return naPagina() && js_emTelaCheia() != 0; }
 void mostrarFim() {
     if (naPagina())
         js_mostrarFim();
+}
+
+std::vector<std::string> idiomasDoNavegador() {
+    std::array<char, 512> texto{};
+    js_idiomas(texto.data(), static_cast<int>(texto.size()));
+    std::vector<std::string> idiomas;
+    std::string resto = texto.data();
+    std::size_t inicio = 0;
+    while (inicio < resto.size()) {
+        std::size_t fim = resto.find(',', inicio);
+        if (fim == std::string::npos)
+            fim = resto.size();
+        idiomas.push_back(resto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return idiomas;
 }
 
 } // namespace camada

@@ -7,19 +7,17 @@ target_link_options(quadrilo PRIVATE
   # A page, not Node or a worker; no eval or new Function, which the page's
   # Content-Security-Policy forbids.
   -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0
-  # The pictures, fetched before main (web/antes.js), into the file system.
-  -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=[FS,addRunDependency,removeRunDependency]"
-  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/antes.js"
   # main returns at once; the animation frames run the game on.
   -sEXIT_RUNTIME=0)
-set_property(TARGET quadrilo APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/antes.js")
 
 set(QUADRILO_SITE "${PROJECT_BINARY_DIR}/site")
-set(QUADRILO_IMAGENS_DO_SITE menu.png pausa.png game_over.png game_win.png icone.png)
+# Every picture, each language's in its folder (QUADRILO_IMAGENS); the page
+# fetches only its language's.
 set(_copias)
-foreach(imagem ${QUADRILO_IMAGENS_DO_SITE})
-  list(APPEND _copias COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/lib/${imagem}"
-       "${QUADRILO_SITE}/lib/${imagem}")
+foreach(imagem ${QUADRILO_IMAGENS})
+  get_filename_component(_pasta "${QUADRILO_SITE}/lib/${imagem}" DIRECTORY)
+  list(APPEND _copias COMMAND ${CMAKE_COMMAND} -E make_directory "${_pasta}"
+       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/lib/${imagem}" "${QUADRILO_SITE}/lib/${imagem}")
 endforeach()
 # Made anew each time, so it holds nothing but these.
 add_custom_target(quadrilo_site ALL

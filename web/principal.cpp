@@ -7,12 +7,18 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include <sys/stat.h>
+
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include "lib/caixa.h"
 #include "lib/controle.h"
+#include "lib/idioma.h"
 #include "lib/jogo.h"
 #include "lib/ritmo.h"
 #include "lib/teclado.h"
@@ -97,19 +103,79 @@ EM_BOOL quadroDaTela(double agora, void* dados) {
     return EM_TRUE;
 }
 
-} // namespace
-
-// The pictures are in the file system before main runs (the page puts them
-// there), at the paths the desktop reads them from. Without a sound device
-// the page plays on in silence; the console is not the player's, so it says
-// nothing of it.
-int main() {
-    auto* p = new Partida;
+// The rest of the start, once the pictures are in the file system.
+void comecar(Partida* p) {
     carregarImagens(p->jogo);
     p->moldura.abrir(p->window);
     p->caixa = abrirCaixa();
     p->jogo.som = p->caixa.get();
     prepararJogo(p->jogo, static_cast<unsigned int>(std::time(nullptr)));
     emscripten_request_animation_frame_loop(quadroDaTela, p);
+}
+
+// One picture being fetched from the page's own folder into the file
+// system, at the path the desktop reads it from; "ingles" is the English
+// one to fetch in its place should the site lack it, or "".
+struct Busca {
+    Partida* partida;
+    std::string caminho;
+    std::string ingles;
+};
+int buscando = 0; // fetches not ended yet
+
+void buscar(Partida* p, const std::string& caminho, const std::string& ingles);
+
+void terminou(Busca* b) {
+    Partida* p = b->partida;
+    delete b;
+    if (--buscando == 0)
+        comecar(p);
+}
+
+void chegou(void* dados, void* arquivo, int tamanho) {
+    auto* b = static_cast<Busca*>(dados);
+    std::ofstream(b->caminho, std::ios::binary).write(static_cast<const char*>(arquivo), tamanho);
+    terminou(b);
+}
+
+void faltou(void* dados) {
+    auto* b = static_cast<Busca*>(dados);
+    if (!b->ingles.empty())
+        buscar(b->partida, b->ingles, "");
+    terminou(b);
+}
+
+void buscar(Partida* p, const std::string& caminho, const std::string& ingles) {
+    ++buscando;
+    auto* b = new Busca{p, caminho, ingles};
+    emscripten_async_wget_data(b->caminho.c_str(), b, chegou, faltou);
+}
+
+} // namespace
+
+// The page has nothing in its file system at first: main chooses the
+// language from the browser's, fetches that language's pictures (the
+// English one where the site lacks one) and the icon, all at once, and the
+// game starts when they are there; only the chosen language's are fetched.
+// Without a sound device the page plays on in silence; the console is not
+// the player's, so it says nothing of it.
+int main() {
+    auto* p = new Partida;
+    p->jogo.idioma = escolherIdioma(camada::idiomasDoNavegador());
+    mkdir("lib", 0755);
+    if (!p->jogo.idioma.empty())
+        mkdir(("lib/" + p->jogo.idioma).c_str(), 0755);
+    // Counted as one until all are asked for, so that none ending at once
+    // starts the game before the others are asked.
+    ++buscando;
+    for (const char* nome : IMAGENS_DO_JOGO) {
+        const std::string ingles = std::string("lib/") + nome;
+        if (p->jogo.idioma.empty())
+            buscar(p, ingles, "");
+        else
+            buscar(p, "lib/" + p->jogo.idioma + "/" + nome, ingles);
+    }
+    buscar(p, "lib/icone.png", "");
+    terminou(new Busca{p, "", ""});
     return 0;
 }

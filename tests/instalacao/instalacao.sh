@@ -32,12 +32,15 @@ share/applications/io.github.quadrilo.Quadrilo.desktop
 share/doc/quadrilo/changelog.Debian.gz
 share/doc/quadrilo/copyright
 share/man/man6/quadrilo.6.gz
-share/metainfo/io.github.quadrilo.Quadrilo.metainfo.xml
-share/games/quadrilo/lib/game_over.png
-share/games/quadrilo/lib/game_win.png
-share/games/quadrilo/lib/icone.png
-share/games/quadrilo/lib/menu.png
-share/games/quadrilo/lib/pausa.png"
+share/metainfo/io.github.quadrilo.Quadrilo.metainfo.xml"
+# Every picture of the tree's lib/, each language's in its folder.
+imagens=()
+for f in "$fonte"/lib/*.png "$fonte"/lib/*/*.png; do
+    [ ! -f "$f" ] || imagens+=("${f#"$fonte"/}")
+done
+for f in "${imagens[@]}"; do
+    esperados+=$'\n'"share/games/quadrilo/$f"
+done
 # Each icon of packaging/icons in its size's directory of the theme.
 for icone in "$fonte"/packaging/icons/*/quadrilo.*; do
     tamanho=${icone%/*}
@@ -53,8 +56,8 @@ for f in bin/quadrilo libexec/quadrilo/quadrilo; do
     [ -x "$prefixo/$f" ] || falha "$f is not executable"
 done
 file -b "$prefixo/libexec/quadrilo/quadrilo" | grep -q '^ELF' || falha "libexec/quadrilo/quadrilo is not a program"
-for img in menu game_over game_win pausa icone; do
-    cmp -s "$fonte/lib/$img.png" "$prefixo/share/games/quadrilo/lib/$img.png" || falha "share/games/quadrilo/lib/$img.png differs from lib/$img.png"
+for f in lib/menu.png "${imagens[@]}"; do
+    cmp -s "$fonte/$f" "$prefixo/share/games/quadrilo/$f" || falha "share/games/quadrilo/$f differs from $f"
 done
 # The metainfo, the desktop entry, the icons in every size, the copyright.
 "$aqui/metadados.sh" "$prefixo" "$fonte"

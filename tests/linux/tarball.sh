@@ -48,8 +48,13 @@ tar -xzf "$tarball" -C "$destino" || falha "cannot unpack $tarball"
 pasta="$destino/$nome"
 conteudo=$(cd "$destino" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
 entrada_local=share/applications/io.github.quadrilo.Quadrilo.desktop
-esperado=(LICENCES.txt README.txt add-to-menu lib/game_over.png lib/game_win.png lib/icone.png lib/libopenal.so.1
-    lib/menu.png lib/pausa.png quadrilo quadrilo.bin remove-from-menu "$entrada_local")
+# Every picture of the tree's lib/, each language's in its folder.
+imagens=()
+for f in "$raiz"/lib/*.png "$raiz"/lib/*/*.png; do
+    [ ! -f "$f" ] || imagens+=("${f#"$raiz"/}")
+done
+esperado=(LICENCES.txt README.txt add-to-menu lib/libopenal.so.1 "${imagens[@]}" quadrilo quadrilo.bin
+    remove-from-menu "$entrada_local")
 # Every icon of the tree, in the hicolor theme's layout.
 for icone in "$raiz"/packaging/icons/*/quadrilo.*; do
     tamanho=$(basename "$(dirname "$icone")")
@@ -62,8 +67,8 @@ for f in quadrilo quadrilo.bin add-to-menu remove-from-menu; do
 done
 # The game and OpenAL Soft are for the machine the name says.
 "$raiz/tests/linux/maquina.sh" "$pasta" "${nome##*-linux-}" || falha "a program for another machine"
-for f in menu game_over game_win pausa icone; do
-    cmp -s "$pasta/lib/$f.png" "$raiz/lib/$f.png" || falha "lib/$f.png is not the game's picture"
+for f in lib/menu.png "${imagens[@]}"; do
+    cmp -s "$pasta/$f" "$raiz/$f" || falha "$f is not the game's picture"
 done
 for icone in "$raiz"/packaging/icons/*/quadrilo.*; do
     tamanho=$(basename "$(dirname "$icone")")

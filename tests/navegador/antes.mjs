@@ -18,6 +18,8 @@
 //               and release it, vsyncs counts them
 //   cor(x, y)   with opcoes.lerCor, the canvas's pixel at the end of each
 //               frame that drew, read back before the browser shows it
+// With opcoes.idiomas (['de-DE', 'de']), navigator.languages and
+// navigator.language say those, as a browser set to that language does.
 export function antes(opcoes) {
     const palco = (window.__palco = { audio: [], inicios: [], quadros: 0, chamadas: [], primeiro: null });
     const agora = performance.now.bind(performance);
@@ -74,6 +76,13 @@ export function antes(opcoes) {
         },
     };
     navigator.getGamepads = () => [pad.connected ? pad : null, null, null, null];
+
+    // === The user's languages.
+    if (opcoes && opcoes.idiomas) {
+        const idiomas = Object.freeze([...opcoes.idiomas]);
+        Object.defineProperty(Navigator.prototype, 'languages', { get: () => idiomas, configurable: true });
+        Object.defineProperty(Navigator.prototype, 'language', { get: () => idiomas[0], configurable: true });
+    }
 
     // === What each frame drew: the WebGL calls made in it.
     let noQuadro = 0;

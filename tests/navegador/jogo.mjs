@@ -540,6 +540,24 @@ const verificacoes = {
         await sair();
     },
 
+    // The browser's language: a German one shows lib/de/menu.png, pixel for
+    // pixel, and the page fetched only German pictures (and the icon), none
+    // of the English ones the site holds beside them.
+    async idioma() {
+        await abrir('real', { idiomas: ['de-DE', 'de', 'en-US'] });
+        const difere = (q) => L.foraDaImagem(q, join(site, 'lib', 'de', 'menu.png'));
+        await esperaOu(60, difere, 0, 'with German navigator.languages the menu is not lib/de/menu.png: pixels differ');
+        const buscadas = await s.avaliar(() => performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
+            .filter((c) => c.endsWith('.png')).sort());
+        const inglesas = buscadas.filter((c) => /\/lib\/[^/]*\.png$/.test(c) && !c.endsWith('/icone.png'));
+        if (inglesas.length > 0 || !buscadas.some((c) => c.endsWith('/lib/de/menu.png')))
+            await falha(`in German the page fetched: ${buscadas.join(' ')}`);
+        s.ok(`with German navigator.languages the menu is lib/de/menu.png, pixel for pixel; fetched ${buscadas.length} pictures, none English`);
+        await consoleLimpo('in German');
+        await comecar();
+        await sair();
+    },
+
     // A tap shorter than a frame: pressed and let go between two of the
     // page's frames (its display held meanwhile), it is seen.
     async toque() {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -136,5 +137,89 @@ INSTANTIATE_TEST_SUITE_P(Imagens, Telas,
                                            Caso{"truncated", Tipo::Truncada}, Caso{"not_an_image", Tipo::NaoImagem},
                                            Caso{"smaller", Tipo::Pequena}, Caso{"larger", Tipo::Grande}),
                          [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
+
+// ---- A language's pictures, and the English ones they fall back on ----
+
+// Each screen's English picture is one colour and the German one another:
+// the screen shows the German picture when it is good, and the English one
+// when the German is missing, empty, cut short or no picture at all; never
+// a black screen, never the paused panel left out.
+const sf::Color INGLES(200, 0, 200);
+const sf::Color ALEMAO(0, 150, 0);
+
+struct CasoDoIdioma {
+    const char* tela; // the picture's name, less .png
+    const char* nome;
+    bool boa;  // lib/de/ holds a good picture for it, or else one of this kind:
+    Tipo tipo; // missing, empty, truncated or not an image
+};
+
+void PrintTo(const CasoDoIdioma& c, std::ostream* os) { *os << c.tela << "_" << c.nome; }
+
+class TelasDoIdioma : public ::testing::TestWithParam<CasoDoIdioma> {
+  protected:
+    void SetUp() override {
+        anterior = fs::current_path();
+        std::string modelo = (fs::temp_directory_path() / "quadrilo-idioma-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
+        dir = modelo;
+        fs::create_directories(dir / "lib" / "de");
+        for (const char* nome : {"menu", "game_over", "game_win", "pausa"}) {
+            const fs::path ingles = dir / "lib" / (std::string(nome) + ".png");
+            const fs::path alemao = dir / "lib" / "de" / (std::string(nome) + ".png");
+            const bool pausa = std::string(nome) == "pausa";
+            sf::Image img;
+            img.create(pausa ? 480 : 640, pausa ? 430 : 480, INGLES);
+            img.saveToFile(ingles.string());
+            img.create(pausa ? 480 : 640, pausa ? 430 : 480, ALEMAO);
+            if (std::string(nome) != GetParam().tela || GetParam().boa)
+                img.saveToFile(alemao.string());
+            else
+                escrever(alemao, GetParam().tipo);
+        }
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(anterior);
+        fs::remove_all(dir);
+    }
+    fs::path anterior, dir;
+};
+
+TEST_P(TelasDoIdioma, ShowTheLanguagesPictureOrTheEnglishOne) {
+    const std::string tela = GetParam().tela;
+    Jogo jogo;
+    jogo.idioma = "de";
+    carregarImagens(jogo);
+    prepararJogo(jogo, 1);
+    Teclas teclas;
+    jogo.gameState = tela == "menu" ? MENU : tela == "game_over" ? PERDEU : tela == "game_win" ? VENCEU : JOGANDO;
+    if (tela == "game_over")
+        jogo.p1.setVidas(0);
+    if (tela == "pausa")
+        teclas.segurar({sf::Keyboard::P});
+    sf::RenderWindow& janela = janelaDeTeste();
+    ASSERT_TRUE(quadro(jogo, janela, teclas.leitor()));
+    const sf::Image imagem = capturar(janela);
+    // Inside the paused panel (at 80,40 on the field), clear of its words.
+    const sf::Color visto = tela == "pausa" ? imagem.getPixel(100, 60) : imagem.getPixel(320, 240);
+    const sf::Color esperado = GetParam().boa ? ALEMAO : INGLES;
+    EXPECT_EQ(visto.toInteger(), esperado.toInteger())
+        << "expected " << (GetParam().boa ? "the German" : "the English") << " picture";
+}
+
+std::vector<CasoDoIdioma> casosDoIdioma() {
+    std::vector<CasoDoIdioma> casos;
+    for (const char* tela : {"menu", "game_over", "game_win", "pausa"})
+        for (const Caso c : {Caso{"good", Tipo::Ausente}, Caso{"missing", Tipo::Ausente}, Caso{"empty", Tipo::Vazia},
+                             Caso{"truncated", Tipo::Truncada}, Caso{"not_an_image", Tipo::NaoImagem}})
+            casos.push_back({tela, c.nome, std::string(c.nome) == "good", c.tipo});
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Alemao, TelasDoIdioma, ::testing::ValuesIn(casosDoIdioma()),
+                         [](const ::testing::TestParamInfo<CasoDoIdioma>& info) {
+                             return std::string(info.param.tela) + "_" + info.param.nome;
+                         });
 
 } // namespace

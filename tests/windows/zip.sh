@@ -25,8 +25,15 @@ palco_abrir || falha "the harness does not start: $RESPOSTA"
 pasta=$(mktemp -d)
 (cd "$pasta" && unzip -q "$zip") || falha "cannot unzip $zip"
 conteudo=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$conteudo" = "LICENCES.txt OpenAL32.dll README.txt lib/game_over.png lib/game_win.png lib/icone.png lib/menu.png lib/pausa.png quadrilo.exe " ] ||
-    falha "the zip holds: $conteudo"
+# Every picture of the tree's lib/, each language's in its folder, the same
+# to the byte.
+imagens=$(cd "$raiz" && for f in lib/*.png lib/*/*.png; do [ ! -f "$f" ] || echo "$f"; done)
+grep -qx lib/menu.png <<<"$imagens" || falha "no lib/menu.png in the tree"
+esperado=$(printf '%s\n' LICENCES.txt OpenAL32.dll README.txt $imagens quadrilo.exe | LC_ALL=C sort | tr '\n' ' ')
+[ "$conteudo" = "$esperado" ] || falha "the zip holds: $conteudo; expected: $esperado"
+for f in $imagens; do
+    cmp -s "$raiz/$f" "$pasta/$f" || falha "$f is not the tree's"
+done
 jogo=$pasta/quadrilo.exe
 echo "ok: $(basename "$zip") holds quadrilo.exe, OpenAL32.dll, lib/, README.txt and LICENCES.txt"
 # Read in Notepad: CRLF on every line. It names the M key, the licences' file
@@ -52,12 +59,29 @@ cmp -s "$licencas" <(bash "$raiz/script/licencas" windows | sed 's/$/\r/') ||
     falha "LICENCES.txt is not the zip's texts of packaging/licencas/lista"
 echo "ok: README.txt and LICENCES.txt (CRLF) name M, the licences and OpenAL Soft's source"
 
-# Started from its own folder, as a double-click does.
-palco_jogo "$(dirname "$jogo")" "$wine_quadrilo" "$jogo" || falha "no 640x480 window titled Quadrilo under Wine"
+# Started from its own folder, as a double-click does, in an English
+# Windows: Wine's user interface language is the Unix locale's messages'.
+palco_jogo "$(dirname "$jogo")" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=C.UTF-8 "$wine_quadrilo" "$jogo" ||
+    falha "no 640x480 window titled Quadrilo under Wine"
 palco espera 60 diferenca "$(dirname "$jogo")/lib/menu.png" 5 = 0 || falha "the menu image is not shown ($RESPOSTA pixels differ)"
 palco_sair 60 || falha "Escape did not end the game under Wine"
 [ "$SAIDA" = 0 ] || falha "exit status $SAIDA after Escape under Wine"
 echo "ok: under Wine it shows its menu from its folder and Escape ends it with status 0"
+
+# In a Brazilian Portuguese Windows it shows that language's menu: Wine gives
+# GetUserPreferredUILanguages the user interface language it took from the
+# locale of LC_MESSAGES (LANG here), and takes only a locale the system has
+# (an unknown one is en-US); the game itself reads no variable on Windows.
+if locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8'; then
+    palco_jogo "$(dirname "$jogo")" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=pt_BR.UTF-8 "$wine_quadrilo" "$jogo" ||
+        falha "no 640x480 window titled Quadrilo under Wine in pt_BR"
+    palco espera 60 diferenca "$(dirname "$jogo")/lib/pt_BR/menu.png" 5 = 0 ||
+        falha "in a pt_BR Windows the menu is not lib/pt_BR/menu.png ($RESPOSTA pixels differ)"
+    palco_sair 60 || falha "Escape did not end the game under Wine"
+    echo "ok: in a pt_BR Windows (Wine's locale) it shows lib/pt_BR/menu.png"
+else
+    echo "note: no pt_BR.UTF-8 locale on this system (locale -a): the Windows language's menu is not checked"
+fi
 palco_encerrar
 trap 'rm -rf "$pasta"' EXIT
 
