@@ -72,16 +72,15 @@ echo "ok: under Wine it shows its menu from its folder and Escape ends it with s
 # GetUserPreferredUILanguages the user interface language it took from the
 # locale of LC_MESSAGES (LANG here), and takes only a locale the system has
 # (an unknown one is en-US); the game itself reads no variable on Windows.
-if locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8'; then
-    palco_jogo "$(dirname "$jogo")" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=pt_BR.UTF-8 "$wine_quadrilo" "$jogo" ||
-        falha "no 640x480 window titled Quadrilo under Wine in pt_BR"
-    palco espera 60 diferenca "$(dirname "$jogo")/lib/pt_BR/menu.png" 5 = 0 ||
-        falha "in a pt_BR Windows the menu is not lib/pt_BR/menu.png ($RESPOSTA pixels differ)"
-    palco_sair 60 || falha "Escape did not end the game under Wine"
-    echo "ok: in a pt_BR Windows (Wine's locale) it shows lib/pt_BR/menu.png"
-else
-    echo "note: no pt_BR.UTF-8 locale on this system (locale -a): the Windows language's menu is not checked"
-fi
+# (script/bootstrap pt_BR generates that locale where it is missing.)
+locale -a 2>/dev/null | grep -qix 'pt_BR.utf-\?8' ||
+    falha "no pt_BR.UTF-8 locale (locale -a) for a pt_BR Windows: run script/bootstrap pt_BR"
+palco_jogo "$(dirname "$jogo")" env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=pt_BR.UTF-8 "$wine_quadrilo" "$jogo" ||
+    falha "no 640x480 window titled Quadrilo under Wine in pt_BR"
+palco espera 60 diferenca "$(dirname "$jogo")/lib/pt_BR/menu.png" 5 = 0 ||
+    falha "in a pt_BR Windows the menu is not lib/pt_BR/menu.png ($RESPOSTA pixels differ)"
+palco_sair 60 || falha "Escape did not end the game under Wine"
+echo "ok: in a pt_BR Windows (Wine's locale) it shows lib/pt_BR/menu.png"
 palco_encerrar
 trap 'rm -rf "$pasta"' EXIT
 
