@@ -253,17 +253,19 @@ TEST_F(Teclado, APressHeldThroughALossOfTheFocusSwitchesNoHand) {
     EXPECT_FALSE(teclado.doControle()) << "Left pressed again";
 }
 
+// The keys of one frame, as a set.
+Retidas::Conjunto so(std::initializer_list<sf::Keyboard::Key> teclas) {
+    Retidas::Conjunto c;
+    for (sf::Keyboard::Key t : teclas)
+        c.set(t);
+    return c;
+}
+
 // The hand rule alone, frame by frame: the keys each hand holds as the
 // focus rules left them, and whether a pad is plugged in.
 TEST(Aparelho, FrameByFrame) {
     using C = Retidas::Conjunto;
     using K = sf::Keyboard;
-    const auto so = [](std::initializer_list<sf::Keyboard::Key> teclas) {
-        C c;
-        for (sf::Keyboard::Key t : teclas)
-            c.set(t);
-        return c;
-    };
     struct Quadro {
         C doTeclado;
         C doControle;
@@ -305,12 +307,6 @@ TEST(Aparelho, FrameByFrame) {
 TEST(Retidas, FrameByFrame) {
     using C = Retidas::Conjunto;
     using K = sf::Keyboard;
-    const auto so = [](std::initializer_list<sf::Keyboard::Key> teclas) {
-        C c;
-        for (sf::Keyboard::Key t : teclas)
-            c.set(t);
-        return c;
-    };
     struct Quadro {
         C baixas;
         C lidas;
