@@ -81,7 +81,7 @@ chave() { sed -n "s/^$1=//p" "$2"; }
 grep -q '^Path=' "$pasta/$entrada_local" && falha "$entrada_local has a Path="
 desktop-file-validate "$pasta/$entrada_local" || falha "desktop-file-validate rejects $entrada_local"
 leiame=$pasta/README.txt
-for linha in '^M +sound on or off' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, libXrandr, libXcursor, libGL' 'libudev' \
+for linha in '^M +sound off / on' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, libXrandr, libXcursor, libGL' 'libudev' \
     'openal-soft_[0-9.]+\.orig\.tar\.gz' 'libsfml_2\.6\.2' 'https://deb\.debian\.org/debian/pool/main/' 'LICENCES\.txt' \
     "$nome/add-to-menu\$" "$nome/remove-from-menu\$" '^The first gamepad' '^X, A, Y +paint the paddle blue, green or yellow' \
     '^Back and Start +quit'; do

@@ -42,7 +42,7 @@ leiame=$pasta/README.txt licencas=$pasta/LICENCES.txt
 for f in "$leiame" "$licencas"; do
     [ "$(grep -c $'\r$' "$f")" = "$(wc -l <"$f")" ] || falha "${f##*/} has lines without CRLF"
 done
-for linha in '^M +sound on or off' 'LICENCES\.txt' 'openal-soft_[0-9.]+\.orig\.tar\.gz' \
+for linha in '^M +sound off / on' 'LICENCES\.txt' 'openal-soft_[0-9.]+\.orig\.tar\.gz' \
     'https://deb\.debian\.org/debian/pool/main/o/openal-soft/'; do
     grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
 done
