@@ -84,7 +84,7 @@ leiame=$pasta/README.txt
 for linha in '^M +sound off / on' '^Esc ' 'glibc 2\.[0-9]+ or newer' 'libX11, libXrandr, libXcursor, libGL' 'libudev' \
     'openal-soft_[0-9.]+\.orig\.tar\.gz' 'libsfml_2\.6\.2' 'https://deb\.debian\.org/debian/pool/main/' 'LICENCES\.txt' \
     "$nome/add-to-menu\$" "$nome/remove-from-menu\$" '^The first gamepad' '^X, A, Y +paint the paddle blue, green or yellow' \
-    '^Back and Start +quit'; do
+    '^Back \+ Start +quit'; do
     grep -Eq "$linha" "$leiame" || falha "README.txt has no line matching $linha"
 done
 # The licences of all it holds: the game's own, each library's, OpenAL
