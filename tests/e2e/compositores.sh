@@ -26,7 +26,9 @@ if [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$copia/tests" "$copia/lib" "$copia/build/palco"
     cp -r "$raiz/palco" "$copia/"
     cp -r "$raiz/tests/e2e" "$copia/tests/"
-    cp "$raiz"/lib/*.png "$copia/lib/"
+    # The pictures, each language's too, and lib/pausa.h, where the checks
+    # find the paused panel's slots.
+    cp -r "$raiz/lib/." "$copia/lib/"
     cp "$jogo" "$copia/build/quadrilo"
     # The driver and what palco.sh finds beside it: the stand-in pad's library.
     cp "$palco" "$(dirname "$palco")"/libquadrilo_controle_falso.so "$copia/build/palco/"
