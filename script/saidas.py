@@ -32,11 +32,11 @@ standard library only, knows without drawing whether a picture is stale.
 """
 
 import hashlib
-import importlib.util
 import os
 import re
 import sys
 import textwrap
+import types
 from xml.sax.saxutils import escape
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -65,9 +65,12 @@ def carregar_palavras(raiz):
     """ROOT's script/palavras.py, which reads ROOT's po/ (a copy's own, for
     the planted faults)."""
     caminho = os.path.join(raiz, "script", "palavras.py")
-    spec = importlib.util.spec_from_file_location("palavras", caminho)
-    modulo = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modulo)
+    modulo = types.ModuleType("palavras")
+    modulo.__file__ = caminho
+    # Known by its name while it runs, as an import would have it.
+    sys.modules["palavras"] = modulo
+    with open(caminho, encoding="utf-8") as arquivo:
+        exec(compile(arquivo.read(), caminho, "exec"), modulo.__dict__)
     return modulo
 
 
@@ -321,58 +324,60 @@ def paragrafo(texto, atributo, recuo="    "):
     return f"{recuo}<p{atributo}>\n{escape(corpo)}\n{recuo}</p>\n"
 
 
+def trocar_elemento(texto, padrao, nome, fazer, flags=re.M | re.S):
+    """texto with the element padrao finds (its indent as group 1) written
+    anew by fazer(match, indent)."""
+    m = re.search(padrao, texto, flags)
+    if not m:
+        raise Falta(f"{METAINFO}: no <{nome}>")
+    return texto[: m.start()] + fazer(m, m.group(1)) + texto[m.end():]
+
+
 def metainfo(p, texto):
     idiomas = [p.Palavras(i) for i in p.IDIOMAS]
 
-    # The summary.
-    m = re.search(r"^( *)<summary>.*</summary>\n(?:\1<summary xml:lang=.*</summary>\n)*", texto, re.M)
-    if not m:
-        raise Falta(f"{METAINFO}: no <summary>")
-    recuo = m.group(1)
-    resumo = f"{recuo}<summary>{escape(p.METAINFO_SUMMARY.msgid)}</summary>\n"
-    for palavras in idiomas:
-        t = traduzida(palavras, p.METAINFO_SUMMARY)
-        if t is not None:
-            resumo += f"{recuo}<summary{xml_lang(palavras)}>{escape(' '.join(t.split()))}</summary>\n"
-    texto = texto[: m.start()] + resumo + texto[m.end():]
+    def resumo(_m, recuo):
+        feito = f"{recuo}<summary>{escape(p.METAINFO_SUMMARY.msgid)}</summary>\n"
+        for palavras in idiomas:
+            t = traduzida(palavras, p.METAINFO_SUMMARY)
+            if t is not None:
+                feito += f"{recuo}<summary{xml_lang(palavras)}>{escape(' '.join(t.split()))}</summary>\n"
+        return feito
 
+    def descricao(m, recuo):
+        # An English paragraph that says its message already stays as it is
+        # laid out; one that does not is written anew from the message.
+        ingleses = {}
+        for q in re.finditer(r"^ *<p>(.*?)</p>\n", m.group(0), re.M | re.S):
+            ingleses[" ".join(q.group(1).split())] = q.group(0)
+        # A language's description is all its paragraphs or none: a software
+        # centre shows one language's paragraphs, not English in between.
+        inteiros = [w for w in idiomas if all(traduzida(w, q) is not None for q in p.METAINFO_PARAGRAFOS)]
+        feito = f"{recuo}<description>\n"
+        for mensagem in p.METAINFO_PARAGRAFOS:
+            feito += ingleses.get(escape(mensagem.msgid)) or paragrafo(mensagem.msgid, "", recuo + "  ")
+            for palavras in inteiros:
+                feito += paragrafo(traduzida(palavras, mensagem), xml_lang(palavras), recuo + "  ")
+        return feito + f"{recuo}</description>\n"
+
+    def chaves(_m, recuo):
+        feito = f"{recuo}<keywords>\n"
+        for k in palavras_chave(p.DESKTOP_KEYWORDS.msgid):
+            feito += f"{recuo}  <keyword>{escape(k)}</keyword>\n"
+        for palavras in idiomas:
+            t = traduzida(palavras, p.DESKTOP_KEYWORDS)
+            if t is None:
+                continue
+            for k in palavras_chave(t):
+                feito += f"{recuo}  <keyword{xml_lang(palavras)}>{escape(k)}</keyword>\n"
+        return feito + f"{recuo}</keywords>\n"
+
+    texto = trocar_elemento(texto, r"^( *)<summary>.*</summary>\n(?:\1<summary xml:lang=.*</summary>\n)*",
+                            "summary", resumo, re.M)
     # The description: the first, the game's (a release has its own).
-    m = re.search(r"^( *)<description>\n.*?^\1</description>\n", texto, re.M | re.S)
-    if not m:
-        raise Falta(f"{METAINFO}: no <description>")
-    recuo = m.group(1)
-    # An English paragraph that says its message already stays as it is laid
-    # out; one that does not is written anew from the message.
-    ingleses = {}
-    for q in re.finditer(r"^ *<p>(.*?)</p>\n", m.group(0), re.M | re.S):
-        ingleses[" ".join(q.group(1).split())] = q.group(0)
-    # A language's description is all its paragraphs or none: a software
-    # centre shows one language's paragraphs, not English in between.
-    inteiros = [w for w in idiomas if all(traduzida(w, q) is not None for q in p.METAINFO_PARAGRAFOS)]
-    descricao = f"{recuo}<description>\n"
-    for mensagem in p.METAINFO_PARAGRAFOS:
-        descricao += ingleses.get(escape(mensagem.msgid)) or paragrafo(mensagem.msgid, "", recuo + "  ")
-        for palavras in inteiros:
-            descricao += paragrafo(traduzida(palavras, mensagem), xml_lang(palavras), recuo + "  ")
-    descricao += f"{recuo}</description>\n"
-    texto = texto[: m.start()] + descricao + texto[m.end():]
-
+    texto = trocar_elemento(texto, r"^( *)<description>\n.*?^\1</description>\n", "description", descricao)
     # The keywords: the desktop entry's, in every language.
-    m = re.search(r"^( *)<keywords>\n.*?^\1</keywords>\n", texto, re.M | re.S)
-    if not m:
-        raise Falta(f"{METAINFO}: no <keywords>")
-    recuo = m.group(1)
-    chaves = f"{recuo}<keywords>\n"
-    for k in palavras_chave(p.DESKTOP_KEYWORDS.msgid):
-        chaves += f"{recuo}  <keyword>{escape(k)}</keyword>\n"
-    for palavras in idiomas:
-        t = traduzida(palavras, p.DESKTOP_KEYWORDS)
-        if t is None:
-            continue
-        for k in palavras_chave(t):
-            chaves += f"{recuo}  <keyword{xml_lang(palavras)}>{escape(k)}</keyword>\n"
-    chaves += f"{recuo}</keywords>\n"
-    return texto[: m.start()] + chaves + texto[m.end():]
+    return trocar_elemento(texto, r"^( *)<keywords>\n.*?^\1</keywords>\n", "keywords", chaves)
 
 
 def palavras_chave(texto):
