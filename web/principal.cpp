@@ -43,6 +43,7 @@ struct Partida {
     Teclado teclaPressionada = teclado.leitor();
     bool viuTelaCheia = false; // since full screen was last asked, the browser showed it
     int quadrosPedindo = 0;    // rule frames since it was asked
+    int buscando = 0;          // pictures asked of the page's folder and not yet in
 };
 
 // The browser leaves full screen by itself (its own Escape, which the page
@@ -121,14 +122,12 @@ struct Busca {
     std::string caminho;
     std::string ingles;
 };
-int buscando = 0; // fetches not ended yet
-
 void buscar(Partida* p, const std::string& caminho, const std::string& ingles);
 
 void terminou(Busca* b) {
     Partida* p = b->partida;
     delete b;
-    if (--buscando == 0)
+    if (--p->buscando == 0)
         comecar(p);
 }
 
@@ -146,7 +145,7 @@ void faltou(void* dados) {
 }
 
 void buscar(Partida* p, const std::string& caminho, const std::string& ingles) {
-    ++buscando;
+    ++p->buscando;
     auto* b = new Busca{p, caminho, ingles};
     emscripten_async_wget_data(b->caminho.c_str(), b, chegou, faltou);
 }
@@ -167,7 +166,7 @@ int main() {
         mkdir(("lib/" + p->jogo.idioma).c_str(), 0755);
     // Counted as one until all are asked for, so that none ending at once
     // starts the game before the others are asked.
-    ++buscando;
+    ++p->buscando;
     for (const char* nome : IMAGENS_DO_JOGO) {
         const std::string ingles = std::string("lib/") + nome;
         if (p->jogo.idioma.empty())
