@@ -5,6 +5,7 @@
 // draw on (under Xvfb), and a look at the pixels a frame drew.
 
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 
 #include <SFML/Graphics/Image.hpp>
@@ -31,6 +32,26 @@ class Teclas {
 
   private:
     std::array<bool, sf::Keyboard::KeyCount> seguradas{};
+};
+
+// A scratch folder of the test's own, made the working directory, as the
+// game's folder is to the game: it reads its pictures from lib/ there.
+// entrar() makes it (false when it cannot); at its end the working
+// directory is put back and the folder removed.
+class PastaDeTrabalho {
+  public:
+    PastaDeTrabalho() = default;
+    PastaDeTrabalho(const PastaDeTrabalho&) = delete;
+    PastaDeTrabalho& operator=(const PastaDeTrabalho&) = delete;
+    ~PastaDeTrabalho();
+
+    // A new folder named NOME-XXXXXX in the system's temporary one.
+    bool entrar(const char* nome);
+    const std::filesystem::path& caminho() const { return pasta; }
+
+  private:
+    std::filesystem::path anterior;
+    std::filesystem::path pasta;
 };
 
 // A single 640 x 480 window for the whole test process, created on first use

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -72,16 +70,8 @@ void PrintTo(const Roteiro& r, std::ostream* os) { *os << r.nome; }
 class PastaComImagens : public ::testing::Test {
   protected:
     void SetUp() override {
-        anterior = fs::current_path();
-        std::string modelo = (fs::temp_directory_path() / "quadrilo-botoes-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
-        dir = modelo;
-        fs::create_directories(dir / "lib");
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(anterior);
-        fs::remove_all(dir);
+        ASSERT_TRUE(pasta.entrar("quadrilo-botoes"));
+        fs::create_directories(pasta.caminho() / "lib");
     }
 
     // The pad's two pictures, as the game's would be: the menu whole, the
@@ -89,13 +79,13 @@ class PastaComImagens : public ::testing::Test {
     void escreverImagens() {
         sf::Image menu;
         menu.create(LARGURA, ALTURA, COR_MENU_CONTROLE);
-        ASSERT_TRUE(menu.saveToFile((dir / "lib" / "menu_controle.png").string()));
+        ASSERT_TRUE(menu.saveToFile((pasta.caminho() / "lib" / "menu_controle.png").string()));
         sf::Image pausa;
         pausa.create(480, 430, sf::Color::Transparent);
         pintar(pausa, PAINEL, COR_PAINEL_CONTROLE);
         pintar(pausa, PALAVRA_LIGADO, COR_LIGADO);
         pintar(pausa, PALAVRA_DESLIGADO, COR_DESLIGADO);
-        ASSERT_TRUE(pausa.saveToFile((dir / "lib" / "pausa_controle.png").string()));
+        ASSERT_TRUE(pausa.saveToFile((pasta.caminho() / "lib" / "pausa_controle.png").string()));
     }
 
     static void pintar(sf::Image& imagem, const sf::IntRect& peca, sf::Color cor) {
@@ -104,7 +94,7 @@ class PastaComImagens : public ::testing::Test {
                 imagem.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), cor);
     }
 
-    fs::path anterior, dir;
+    PastaDeTrabalho pasta;
 };
 
 // What the last frame shows, told by a pixel of the menu and one of the
@@ -260,8 +250,8 @@ TEST_F(PastaComImagens, ThePadsPicturesAreReadWhenFirstNeeded) {
     EXPECT_TRUE(p.jogo().leuMenuControle);
     EXPECT_FALSE(p.jogo().leuPausaControle);
     // Gone from the file, the picture is not read again: it is held.
-    fs::remove(dir / "lib" / "menu_controle.png");
-    fs::remove(dir / "lib" / "pausa_controle.png");
+    fs::remove(pasta.caminho() / "lib" / "menu_controle.png");
+    fs::remove(pasta.caminho() / "lib" / "pausa_controle.png");
     jogar(p, {{{K::Left}, pad({}), Ve::MENU_TECLAS}, {{}, A, Ve::MENU_BOTOES}, {{}, START, Ve::MENU_BOTOES}});
     EXPECT_EQ(p.jogo().menu_controle.getSize().x, 0u) << "the menu's pictures go once play starts";
     EXPECT_FALSE(p.jogo().leuPausaControle);
@@ -277,7 +267,7 @@ TEST_F(PastaComImagens, WithoutThePadsPicturesTheKeysShow) {
         SCOPED_TRACE(existe ? "not a picture" : "missing");
         if (existe)
             for (const char* nome : {"menu_controle.png", "pausa_controle.png"})
-                std::ofstream((dir / "lib" / nome).string()) << "this is no picture\n";
+                std::ofstream((pasta.caminho() / "lib" / nome).string()) << "this is no picture\n";
         Partida p(34);
         jogar(p, {{{}, SEM_PAD, Ve::MENU_TECLAS},
                   {{}, pad({}), Ve::NADA},

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -71,19 +69,10 @@ sf::Color esperado(Tipo tipo, unsigned int x, unsigned int y) {
 class Telas : public ::testing::TestWithParam<Caso> {
   protected:
     void SetUp() override {
-        anterior = fs::current_path();
-        // A folder of its own: under Node every process has the same pid.
-        std::string modelo = (fs::temp_directory_path() / "quadrilo-telas-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
-        dir = modelo;
-        fs::create_directories(dir / "lib");
+        ASSERT_TRUE(pasta.entrar("quadrilo-telas"));
+        fs::create_directories(pasta.caminho() / "lib");
         for (const char* nome : {"menu", "game_over", "game_win", "pausa"})
-            escrever(dir / "lib" / (std::string(nome) + ".png"), GetParam().tipo);
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(anterior);
-        fs::remove_all(dir);
+            escrever(pasta.caminho() / "lib" / (std::string(nome) + ".png"), GetParam().tipo);
     }
 
     // Draws one frame in the given state and compares the whole window.
@@ -105,7 +94,7 @@ class Telas : public ::testing::TestWithParam<Caso> {
         EXPECT_EQ(erradas, 0) << "state " << estado;
     }
 
-    fs::path anterior, dir;
+    PastaDeTrabalho pasta;
 };
 
 // The paused screen's panel is cut from its picture: from one it cannot use,
@@ -159,14 +148,11 @@ void PrintTo(const CasoDoIdioma& c, std::ostream* os) { *os << c.tela << "_" << 
 class TelasDoIdioma : public ::testing::TestWithParam<CasoDoIdioma> {
   protected:
     void SetUp() override {
-        anterior = fs::current_path();
-        std::string modelo = (fs::temp_directory_path() / "quadrilo-idioma-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
-        dir = modelo;
-        fs::create_directories(dir / "lib" / "de");
+        ASSERT_TRUE(pasta.entrar("quadrilo-idioma"));
+        fs::create_directories(pasta.caminho() / "lib" / "de");
         for (const char* nome : {"menu", "game_over", "game_win", "pausa"}) {
-            const fs::path ingles = dir / "lib" / (std::string(nome) + ".png");
-            const fs::path alemao = dir / "lib" / "de" / (std::string(nome) + ".png");
+            const fs::path ingles = pasta.caminho() / "lib" / (std::string(nome) + ".png");
+            const fs::path alemao = pasta.caminho() / "lib" / "de" / (std::string(nome) + ".png");
             const bool pausa = std::string(nome) == "pausa";
             sf::Image img;
             img.create(pausa ? 480 : 640, pausa ? 430 : 480, INGLES);
@@ -177,13 +163,8 @@ class TelasDoIdioma : public ::testing::TestWithParam<CasoDoIdioma> {
             else
                 escrever(alemao, GetParam().tipo);
         }
-        fs::current_path(dir);
     }
-    void TearDown() override {
-        fs::current_path(anterior);
-        fs::remove_all(dir);
-    }
-    fs::path anterior, dir;
+    PastaDeTrabalho pasta;
 };
 
 TEST_P(TelasDoIdioma, ShowTheLanguagesPictureOrTheEnglishOne) {
